@@ -1,0 +1,46 @@
+# The two set-up commands: `make run` and `make test`. `make bench` runs the benchmarks.
+BUILD_DIR ?= build
+JOBS ?= $(shell nproc 2>/dev/null || echo 2)
+DEMO_DIR ?= $(BUILD_DIR)/demo
+DEB_PACKAGES = cmake g++ make libncurses-dev libgtest-dev libbenchmark-dev tmux
+
+.PHONY: all build test run bench deps clean
+
+all: build
+
+deps:
+	@missing=""; \
+	for p in $(DEB_PACKAGES); do \
+	  dpkg-query -W -f='$${Status}' $$p 2>/dev/null | grep -q 'install ok installed' || missing="$$missing $$p"; \
+	done; \
+	if [ -n "$$missing" ]; then \
+	  if [ "$$(id -u)" = 0 ]; then \
+	    echo "Installing missing packages:$$missing"; \
+	    apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq $$missing; \
+	  else \
+	    echo "KINSCOPE needs these Debian packages:$$missing"; \
+	    echo "Install them with: sudo apt-get install$$missing"; \
+	    exit 1; \
+	  fi; \
+	fi
+
+$(BUILD_DIR)/CMakeCache.txt: | deps
+	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+
+build: deps $(BUILD_DIR)/CMakeCache.txt
+	cmake --build $(BUILD_DIR) -j $(JOBS)
+
+test: build
+	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS) --timeout 300
+
+run: build
+	tools/make_demo.sh $(BUILD_DIR) $(DEMO_DIR)
+	cd $(DEMO_DIR) && ../kinscope
+
+bench: build
+	@test -x $(BUILD_DIR)/kinscope_bench || { echo "Google Benchmark is not installed: sudo apt-get install libbenchmark-dev"; exit 1; }
+	tools/make_demo.sh $(BUILD_DIR) $(DEMO_DIR)
+	cd $(BUILD_DIR) && ./kinscope_bench
+
+clean:
+	rm -rf $(BUILD_DIR)

@@ -1,0 +1,15 @@
+#pragma once
+// Typed answers: the "? " prompt, the line read with echo, and the two ways an answer is taken.
+#include <string>
+#include <string_view>
+
+struct Program;
+
+// Prints "? " in the current colours and reads one line.
+std::string askLine(Program& p);
+// Reads one line without a prompt.
+std::string readLine(Program& p);
+// Leading blanks and tabs skipped; a quoted answer ends at the next quote, else at the first comma.
+std::string textAnswer(std::string_view typed);
+// The leading number of the typed text (after blanks); no leading digits gives 0.
+int numberAnswer(std::string_view typed);

@@ -1,0 +1,17 @@
+#pragma once
+// Blocks of screen cells, the menu-screen preparation and the raw key read.
+#include <string>
+#include <string_view>
+
+#include "platform/screen.h"
+
+struct Program;
+
+void putScreenBlock(Program& p, int row, int column, int height, int width,
+                    std::string_view chars, std::string_view attrs);
+ScreenBlock saveScreenBlock(Program& p, int row, int column, int height, int width);
+// One row of width cells of one attribute.
+void putScreenText(Program& p, int row, int column, std::string_view text, int attribute);
+void prepareMenuScreen(Program& p);
+// One key, not echoed: one character, or NUL + scan code.
+std::string waitKey(Program& p);

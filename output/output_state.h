@@ -1,0 +1,48 @@
+#pragma once
+// The state of report output: the line being built, the last key, the sinks' echo switches,
+// the screen and printer counters, and the 8-page history of the screen pager.
+#include <array>
+#include <memory>
+#include <string>
+
+#include "platform/files.h"
+
+inline constexpr int PAGE_HISTORY_SIZE = 8;
+inline constexpr int PAGER_LINES = 21;             // screen lines between pager stops
+inline constexpr int SUPPRESSED_SCREEN_LINE = -300;  // no stop for the next 321 lines
+inline constexpr int PRINTER_PAGE_LINES = 60;
+
+struct OutputState {
+    std::string outputLine;
+    std::string reply;  // last key or answer, upper case; "Q" after the pager means quit
+    int echoToScreen = 1;
+    int echoToPrinter = 1;
+    int screenLine = 0;
+    int screenPage = 1;
+    int printerLine = 0;
+    int printerPage = 1;
+    int recordCount = 0;
+    int statusFlag = 0;  // -1 abandon the running step, 1 go to Format outputs / not found
+    int reportKind = 0;  // 0 none, 1 Ahnentafel, 2 Children, 3 Roots, 4 Identify, 5 Parents, 7 Select
+    std::string reportTitle;
+    std::string subjectName;  // display name of the family report's starting person
+};
+
+struct StoredPage {
+    int recordCount = 0;
+    std::string chars;  // screen rows 2..23, 80 columns each
+    std::string attrs;
+};
+
+// Kept for the whole run: the history survives from report to report.
+struct PageHistory {
+    std::array<StoredPage, PAGE_HISTORY_SIZE + 1> entries{};  // entries 1..8
+    int pagesStored = 0;
+    int pageShown = 0;
+};
+
+// KINSCOPE.OUT and KINSCOPE.DTA while they are switched on.
+struct OutputFiles {
+    std::unique_ptr<AppendFile> asciiFile;
+    std::unique_ptr<AppendFile> spreadsheetFile;
+};

@@ -1,0 +1,21 @@
+#pragma once
+// The 4-byte stored event date, its decoding and its display texts.
+#include <array>
+#include <cstdint>
+#include <string>
+
+using StoredDate = std::array<std::uint8_t, 4>;
+
+struct PafDate {
+    int year = 0;
+    int month = 0;
+    int day = 0;
+    int qualifier = 0;  // 0 before, 1 about, 2 plain, 3 after (a date without day reads as about)
+    int secondYear = 0;
+    std::string text;   // 14 characters for a four-digit year; empty when nothing is stored
+};
+
+// eventCode: 'b' birth, 'c' christening, 'd' death, 'u' burial, 'm' marriage.
+PafDate decodePafDate(char eventCode, const StoredDate& storedDate);
+bool datePresent(const StoredDate& storedDate);
+std::string compactDateText(const std::string& dateText);

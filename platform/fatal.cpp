@@ -1,0 +1,6 @@
+#include "platform/fatal.h"
+
+FatalError::FatalError(std::string operation, std::string place, std::string detail)
+    : std::runtime_error(operation + " " + place + (detail.empty() ? "" : ": " + detail)),
+      operation_(std::move(operation)),
+      place_(std::move(place)) {}

@@ -1,0 +1,12 @@
+#pragma once
+// Line entry: what is typed is echoed at the cursor; Backspace takes back a character;
+// Enter ends the line. At most LINE_ENTRY_LIMIT characters are held.
+#include <string>
+
+#include "platform/keyboard.h"
+#include "platform/screen.h"
+
+inline constexpr std::size_t LINE_ENTRY_LIMIT = 255;
+
+// Reads one typed line (code-page-437 bytes, without the Enter); the screen line is ended.
+std::string enterLine(Screen& screen, Keyboard& keyboard);

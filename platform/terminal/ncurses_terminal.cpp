@@ -1,0 +1,1 @@
+// The ncurses terminal comes here.

@@ -1,0 +1,1 @@
+// The GEDCOM reader comes here.

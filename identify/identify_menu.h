@@ -1,0 +1,5 @@
+#pragma once
+// The Identify screen (top-menu item 4).
+struct Program;
+
+void identifyMenu(Program& p);  // never returns

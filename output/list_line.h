@@ -1,0 +1,14 @@
+#pragma once
+// One line of the Select/Sort list, laid out by the heading orders and sent to every sink.
+#include <array>
+#include <string>
+
+struct Program;
+
+inline constexpr int HEADING_ITEM_ROWS = 13;  // row 13 is only a maker menu line
+
+// The values of heading rows 1..11, with the widths of the heading item table (row 12 is blanks).
+using ListItemValues = std::array<std::string, 12>;
+
+void emitListLine(Program& p, const ListItemValues& items, int count, int& screenLine,
+                  int& screenPage, int& printerLine);

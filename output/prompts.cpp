@@ -1,0 +1,38 @@
+#include "output/prompts.h"
+
+#include "frame/program.h"
+#include "paf/text.h"
+
+namespace {
+constexpr int BLINK = 16;
+constexpr const char* KEY_MARK = "\x16";  // the thick low bar
+}  // namespace
+
+void waitForKey(Program& p, std::string& key) {
+    Screen& screen = p.io.screen;
+    screen.newLine();
+    screen.setForeground(p.settings.promptColor);
+    screen.print(CONTINUE_PROMPT);
+    screen.newLine();
+    key = toUpperCase(p.io.keyboard.readKey());
+    screen.setForeground(p.settings.textColor);
+}
+
+void readKey(Program& p) {
+    Screen& screen = p.io.screen;
+    int row = screen.cursorRow();
+    int column = screen.cursorColumn();
+    screen.setForeground(p.settings.textColor + BLINK);
+    screen.print(KEY_MARK);
+    screen.setForeground(p.settings.inputColor);
+    // The mark stays until the echo or the next text covers it.
+    screen.locate(row, column);
+    p.out.reply = toUpperCase(p.io.keyboard.readKey());
+    screen.setForeground(p.settings.textColor);
+}
+
+void readKeyEcho(Program& p) {
+    readKey(p);
+    p.io.screen.print(p.out.reply);
+    p.io.screen.newLine();
+}

@@ -9,8 +9,18 @@
 inline constexpr int CFN_RECORD_LENGTH = 79;
 inline constexpr int CFN_MARKER_RECORD = 80;
 inline constexpr const char* CFN_FILE_NAME = "KINSCOPE.CFN";
+inline constexpr int CFN_DATA_PATH_RECORD = 1;
+inline constexpr int CFN_OUTPUT_PATH_RECORD = 2;
+inline constexpr int CFN_COLOR_RECORD = 3;
+
+// The PC colours: 0-15, and 16-31 for a blinking foreground.
+inline constexpr int MAX_PLAIN_COLOR = 15;
+inline constexpr int MAX_FOREGROUND_COLOR = 31;
 
 struct Program;
+
+bool validForeground(int color);
+bool validBackground(int color);  // also the border colour
 
 // Opens KINSCOPE.CFN in the current directory and checks record 80; when the file is missing
 // or invalid shows the message, waits for a key and ends the program (EndProgram).
@@ -21,4 +31,7 @@ void loadConfiguration(Program& p);
 void saveColors(Program& p);
 void changeColors(Program& p);
 // The path normalisation of the path dialog: upper case, "a" -> "A:\", "c:\paf" -> "C:\PAF\".
+// A single drive letter gains ":"; a lone other character is taken as a directory name.
 std::string normalisePath(std::string_view answer);
+// A record as written: the value followed by blanks, cut to the record length.
+std::string configurationRecord(std::string_view value);

@@ -6,6 +6,8 @@ struct Program;
 int runProgram(Program& p);
 // The re-entry point: resets the run-state, shows the top menu and runs the chosen action,
 // for ever; it ends only by a QuitProgram or EndProgram transfer.
-void returnToTopMenu(Program& p);
-void quitProgram(Program& p);  // closes every file, then goodbye
-void goodbye(Program& p, bool configurationRead);
+[[noreturn]] void returnToTopMenu(Program& p);
+// Both end the program (EndProgram, which runProgram catches) after the goodbye screen.
+[[noreturn]] void quitProgram(Program& p);  // closes every file, then goodbye
+// The colours are stored only when the configuration was read (not from a welcome screen).
+[[noreturn]] void goodbye(Program& p, bool configurationRead);

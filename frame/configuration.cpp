@@ -1,0 +1,57 @@
+#include "frame/configuration.h"
+
+#include "frame/control.h"
+#include "frame/number_text.h"
+#include "frame/program.h"
+#include "paf/text.h"
+#include "platform/fatal.h"
+
+namespace {
+
+constexpr const char* CFN_MARKER = "***";
+constexpr const char* CFN_MISSING_MESSAGE = "KINSCOPE.CFN MUST BE IN DEFAULT DIRECTORY!";
+
+}  // namespace
+
+std::string configurationRecord(std::string_view value) {
+    std::string record(value.substr(0, CFN_RECORD_LENGTH));
+    record.resize(CFN_RECORD_LENGTH, ' ');
+    return record;
+}
+
+std::unique_ptr<RecordFile> openConfiguration(Program& p) {
+    // Opened only when it exists, so a missing file is never created by the check.
+    auto file =
+        p.io.files.openRecords(CFN_FILE_NAME, CFN_RECORD_LENGTH, RecordAccess::ReadWriteExisting);
+    if (file && file->read(CFN_MARKER_RECORD).starts_with(CFN_MARKER)) return file;
+    file.reset();
+    p.io.screen.print(CFN_MISSING_MESSAGE);
+    p.io.screen.newLine();
+    p.io.keyboard.readKey();
+    throw EndProgram{};
+}
+
+void showTextLines(Program& p, int first, int last) {
+    auto file = openConfiguration(p);
+    for (int n = first; n <= last; ++n) {
+        p.io.screen.print(file->read(n));
+        p.io.screen.newLine();
+    }
+}
+
+void saveColors(Program& p) {
+    auto file = openConfiguration(p);
+    const Settings& s = p.settings;
+    file->write(CFN_COLOR_RECORD,
+                configurationRecord(numberText(s.textColor) + "," + numberText(s.backgroundColor) +
+                                    "," + numberText(s.borderColor)));
+}
+
+std::string normalisePath(std::string_view answer) {
+    std::string path = toUpperCase(answer);
+    const bool driveLetter = path.size() == 1 && path[0] >= 'A' && path[0] <= 'Z';
+    if (driveLetter) path += ':';
+    if (!path.empty() && path.back() == ':') path += '\\';
+    if (path.empty() || path.back() != '\\') path += '\\';
+    return path;
+}

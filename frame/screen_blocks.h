@@ -7,8 +7,8 @@
 
 struct Program;
 
-void putScreenBlock(Program& p, int row, int column, int height, int width,
-                    std::string_view chars, std::string_view attrs);
+void putScreenBlock(Program& p, int row, int column, int height, int width, std::string_view chars,
+                    std::string_view attrs);
 ScreenBlock saveScreenBlock(Program& p, int row, int column, int height, int width);
 // One row of width cells of one attribute.
 void putScreenText(Program& p, int row, int column, std::string_view text, int attribute);

@@ -3,6 +3,7 @@
 // reference to each subsystem. No global variables, so a test can build a fresh program.
 #include "frame/display_state.h"
 #include "frame/settings.h"
+#include "identify/identify_state.h"
 #include "output/headings.h"
 #include "output/output_state.h"
 #include "paf/current.h"
@@ -40,5 +41,6 @@ struct Program {
     CurrentFamily family;
     HeadingState headings;
     SelectCriteria select;
+    IdentifyState identify;
     int menuChoice = 0;
 };

@@ -1,6 +1,6 @@
 #pragma once
-// Line entry: what is typed is echoed at the cursor; Backspace takes back a character;
-// Enter ends the line. At most LINE_ENTRY_LIMIT characters are held.
+// Line entry: what is typed is echoed at the cursor (a Tab as a blank); Backspace takes back a
+// character; Enter ends the line. At most LINE_ENTRY_LIMIT characters are held.
 #include <string>
 
 #include "platform/keyboard.h"

@@ -29,7 +29,7 @@ struct ScreenBlock {
 std::uint8_t colorAttribute(int foreground, int background);
 
 class Screen {
-public:
+  public:
     explicit Screen(int videoMode = COLOR_VIDEO_MODE);
 
     int videoMode() const { return videoMode_; }
@@ -55,6 +55,9 @@ public:
     // row 24 scrolls rows 1..24 up. Row 25 is never written by printing.
     void print(std::string_view text);
     void newLine();
+    // Takes back the last printed character: the cursor steps back over it (to column 80 of
+    // the row above from column 1) and the cell is blanked in the current colours.
+    void backspace();
 
     // Cell-by-cell block operations; the cursor does not move, nothing scrolls.
     void putBlock(int row, int column, int height, int width, std::string_view chars,
@@ -68,7 +71,7 @@ public:
     // Counts every change; the terminal redraws only when it moved.
     std::uint64_t changeCount() const { return changes_; }
 
-private:
+  private:
     Cell& at(int row, int column);
     void scrollUp();
 

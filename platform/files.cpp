@@ -1,0 +1,254 @@
+#include "platform/files.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <vector>
+
+#include "platform/cp437.h"
+#include "platform/fatal.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+constexpr char END_OF_FILE_MARK = 0x1A;
+constexpr long END_MARK_WINDOW = 256;
+constexpr mode_t NEW_FILE_MODE = 0644;
+
+// Case folding for name matching: ASCII letters and the accented letters of code page 437.
+unsigned char foldCase(unsigned char c) {
+    static constexpr unsigned char PAIRS[][2] = {{0x84, 0x8E}, {0x94, 0x99}, {0x81, 0x9A},
+                                                 {0x82, 0x90}, {0xA4, 0xA5}, {0x86, 0x8F},
+                                                 {0x87, 0x80}, {0x91, 0x92}};
+    if (c >= 'a' && c <= 'z') return static_cast<unsigned char>(c - 'a' + 'A');
+    for (const auto& pair : PAIRS) {
+        if (c == pair[0]) return pair[1];
+    }
+    return c;
+}
+
+bool sameNameIgnoringCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (foldCase(static_cast<unsigned char>(a[i])) !=
+            foldCase(static_cast<unsigned char>(b[i])))
+            return false;
+    }
+    return true;
+}
+
+// The entry of the directory that the component names: an exact match first, then one that
+// differs only in case; the component itself (as host text) when nothing matches.
+std::string matchComponent(const std::string& directory, std::string_view component) {
+    std::string wanted = cp437ToUtf8(component);
+    std::error_code ec;
+    if (fs::exists(fs::path(directory) / wanted, ec)) return wanted;
+    std::string wantedCp437(component);
+    for (fs::directory_iterator it(directory, ec), end; !ec && it != end; it.increment(ec)) {
+        std::string name = it->path().filename().string();
+        if (sameNameIgnoringCase(utf8ToCp437(name), wantedCp437)) return name;
+    }
+    return wanted;
+}
+
+std::string errorText() {
+    return std::strerror(errno);
+}
+
+void cutAtEndMark(int fd, const std::string& path);
+
+class FdHolder {
+  public:
+    FdHolder(int fd, std::string path) : fd_(fd), path_(std::move(path)) {}
+    ~FdHolder() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    FdHolder(const FdHolder&) = delete;
+    FdHolder& operator=(const FdHolder&) = delete;
+
+  protected:
+    int fd_;
+    std::string path_;
+};
+
+class HostRecordFile : public RecordFile, private FdHolder {
+  public:
+    HostRecordFile(int fd, std::string path, int recordLength, bool writable)
+        : FdHolder(fd, std::move(path)), recordLength_(recordLength), writable_(writable) {}
+
+    std::string read(long recordNumber) override {
+        std::string record(static_cast<std::size_t>(recordLength_), '\0');
+        if (fd_ < 0 || recordNumber < 1) return record;
+        off_t offset = static_cast<off_t>(recordNumber - 1) * recordLength_;
+        std::size_t got = 0;
+        while (got < record.size()) {
+            ssize_t n = ::pread(fd_, record.data() + got, record.size() - got,
+                                offset + static_cast<off_t>(got));
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0) throw FatalError("read", path_, errorText());
+            if (n == 0) break;  // beyond the end: the rest stays NUL
+            got += static_cast<std::size_t>(n);
+        }
+        return record;
+    }
+
+    void write(long recordNumber, std::string_view bytes) override {
+        if (!writable_ || recordNumber < 1) throw FatalError("write", path_);
+        std::string record(bytes.substr(0, static_cast<std::size_t>(recordLength_)));
+        record.resize(static_cast<std::size_t>(recordLength_), '\0');
+        off_t offset = static_cast<off_t>(recordNumber - 1) * recordLength_;
+        std::size_t put = 0;
+        while (put < record.size()) {
+            ssize_t n = ::pwrite(fd_, record.data() + put, record.size() - put,
+                                 offset + static_cast<off_t>(put));
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) throw FatalError("write", path_, errorText());
+            put += static_cast<std::size_t>(n);
+        }
+    }
+
+  private:
+    int recordLength_;
+    bool writable_;
+};
+
+class HostAppendFile : public AppendFile, private FdHolder {
+  public:
+    using FdHolder::FdHolder;
+
+    void positionAtEnd() {
+        cutAtEndMark(fd_, path_);
+        if (::lseek(fd_, 0, SEEK_END) < 0) throw FatalError("seek", path_, errorText());
+    }
+
+    void write(std::string_view bytes) override {
+        while (!bytes.empty()) {
+            ssize_t n = ::write(fd_, bytes.data(), bytes.size());
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) throw FatalError("write", path_, errorText());
+            bytes.remove_prefix(static_cast<std::size_t>(n));
+        }
+    }
+};
+
+int openFile(const std::string& path, int flags) {
+    int fd;
+    do {
+        fd = ::open(path.c_str(), flags | O_CLOEXEC, NEW_FILE_MODE);
+    } while (fd < 0 && errno == EINTR);
+    if (fd < 0) throw FatalError("open", path, errorText());
+    return fd;
+}
+
+bool isRegularFile(const std::string& path) {
+    struct stat info;
+    return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+// Cuts the file at the first end-of-file mark within its last 256 bytes.
+void cutAtEndMark(int fd, const std::string& path) {
+    off_t size = ::lseek(fd, 0, SEEK_END);
+    if (size < 0) throw FatalError("seek", path, errorText());
+    off_t start = size > END_MARK_WINDOW ? size - END_MARK_WINDOW : 0;
+    std::string tail(static_cast<std::size_t>(size - start), '\0');
+    if (!tail.empty() &&
+        ::pread(fd, tail.data(), tail.size(), start) != static_cast<ssize_t>(tail.size()))
+        throw FatalError("read", path, errorText());
+    std::size_t mark = tail.find(END_OF_FILE_MARK);
+    if (mark == std::string::npos) return;
+    if (::ftruncate(fd, start + static_cast<off_t>(mark)) != 0)
+        throw FatalError("write", path, errorText());
+}
+}  // namespace
+
+HostFileSystem::HostFileSystem(std::string currentDirectory)
+    : currentDirectory_(std::move(currentDirectory)) {}
+
+std::string HostFileSystem::hostPath(std::string_view dosPath) const {
+    if (dosPath.size() >= 2 && dosPath[1] == ':' &&
+        ((dosPath[0] >= 'A' && dosPath[0] <= 'Z') || (dosPath[0] >= 'a' && dosPath[0] <= 'z')))
+        dosPath.remove_prefix(2);
+    auto isSeparator = [](char c) { return c == '\\' || c == '/'; };
+    bool absolute = !dosPath.empty() && isSeparator(dosPath.front());
+    std::string path = absolute ? "/" : currentDirectory_;
+    while (!dosPath.empty()) {
+        std::size_t end = 0;
+        while (end < dosPath.size() && !isSeparator(dosPath[end])) ++end;
+        std::string_view component = dosPath.substr(0, end);
+        dosPath.remove_prefix(end < dosPath.size() ? end + 1 : end);
+        if (component.empty()) continue;
+        std::string name = matchComponent(path, component);
+        if (path.empty() || path.back() != '/') path += '/';
+        path += name;
+    }
+    return path;
+}
+
+bool HostFileSystem::exists(std::string_view dosPath) const {
+    std::error_code ec;
+    return fs::exists(hostPath(dosPath), ec);
+}
+
+std::optional<std::string> HostFileSystem::readWhole(std::string_view dosPath) const {
+    std::string path = hostPath(dosPath);
+    std::error_code ec;
+    if (!fs::exists(path, ec)) return std::nullopt;
+    if (!isRegularFile(path)) throw FatalError("read", path, "not a file");
+    int fd = openFile(path, O_RDONLY);
+    std::string content;
+    char buffer[1 << 16];
+    for (;;) {
+        ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            std::string detail = errorText();
+            ::close(fd);
+            throw FatalError("read", path, detail);
+        }
+        if (n == 0) break;
+        content.append(buffer, static_cast<std::size_t>(n));
+    }
+    ::close(fd);
+    return content;
+}
+
+std::unique_ptr<RecordFile> HostFileSystem::openRecords(std::string_view dosPath, int recordLength,
+                                                        RecordAccess access) {
+    std::string path = hostPath(dosPath);
+    std::error_code ec;
+    bool present = fs::exists(path, ec);
+    if (access == RecordAccess::ReadOnly) {
+        // A missing file reads as empty: every record is NULs.
+        if (!present) return std::make_unique<HostRecordFile>(-1, path, recordLength, false);
+        if (!isRegularFile(path)) throw FatalError("open", path, "not a file");
+        return std::make_unique<HostRecordFile>(openFile(path, O_RDONLY), path, recordLength,
+                                                false);
+    }
+    if (!present) return nullptr;
+    if (!isRegularFile(path)) throw FatalError("open", path, "not a file");
+    return std::make_unique<HostRecordFile>(openFile(path, O_RDWR), path, recordLength, true);
+}
+
+std::unique_ptr<RecordFile> HostFileSystem::createRecords(std::string_view dosPath,
+                                                          int recordLength) {
+    std::string path = hostPath(dosPath);
+    return std::make_unique<HostRecordFile>(openFile(path, O_RDWR | O_CREAT | O_TRUNC), path,
+                                            recordLength, true);
+}
+
+std::unique_ptr<AppendFile> HostFileSystem::openAppend(std::string_view dosPath) {
+    std::string path = hostPath(dosPath);
+    auto file = std::make_unique<HostAppendFile>(openFile(path, O_RDWR | O_CREAT), path);
+    file->positionAtEnd();
+    return file;
+}
+
+void HostFileSystem::remove(std::string_view dosPath) {
+    std::string path = hostPath(dosPath);
+    if (::unlink(path.c_str()) != 0 && errno != ENOENT)
+        throw FatalError("delete", path, errorText());
+}

@@ -1,0 +1,162 @@
+#include "platform/screen.h"
+
+#include <algorithm>
+
+#include "platform/fatal.h"
+
+namespace {
+constexpr std::uint8_t BLANK = ' ';
+constexpr int COLOR_MASK = 0x0F;
+constexpr int BLINK_FOREGROUND = 16;
+constexpr std::uint8_t BLINK_BIT = 0x80;
+constexpr std::uint8_t MISSING_ATTRIBUTE = 0x07;
+}  // namespace
+
+std::uint8_t colorAttribute(int foreground, int background) {
+    int attribute = ((background & COLOR_MASK) << 4) | (foreground & COLOR_MASK);
+    if (foreground & BLINK_FOREGROUND) attribute |= BLINK_BIT;
+    return static_cast<std::uint8_t>(attribute);
+}
+
+Screen::Screen(int videoMode) : videoMode_(videoMode) {}
+
+void Screen::setColors(int foreground, int background, int border) {
+    foreground_ = foreground;
+    background_ = background;
+    border_ = border;
+}
+
+void Screen::setForeground(int foreground) {
+    foreground_ = foreground;
+}
+
+void Screen::setBackground(int background) {
+    background_ = background;
+}
+
+std::uint8_t Screen::currentAttribute() const {
+    return colorAttribute(foreground_, background_);
+}
+
+void Screen::clear() {
+    cells_.fill(Cell{BLANK, currentAttribute()});
+    row_ = 1;
+    column_ = 1;
+    wrapPending_ = false;
+    ++changes_;
+}
+
+void Screen::locate(int row, int column) {
+    row_ = std::clamp(row, 1, SCREEN_ROWS);
+    column_ = std::clamp(column, 1, SCREEN_COLUMNS);
+    wrapPending_ = false;
+    ++changes_;
+}
+
+void Screen::print(std::string_view text) {
+    for (char c : text) {
+        if (wrapPending_) newLine();
+        // Printing never reaches the status line: a cursor placed there prints on row 24.
+        if (row_ > SCROLL_ROWS) row_ = SCROLL_ROWS;
+        at(row_, column_) = Cell{static_cast<std::uint8_t>(c), currentAttribute()};
+        if (column_ == SCREEN_COLUMNS) {
+            wrapPending_ = true;
+        } else {
+            ++column_;
+        }
+    }
+    ++changes_;
+}
+
+void Screen::newLine() {
+    wrapPending_ = false;
+    column_ = 1;
+    if (row_ >= SCROLL_ROWS) {
+        scrollUp();
+        row_ = SCROLL_ROWS;
+    } else {
+        ++row_;
+    }
+    ++changes_;
+}
+
+void Screen::backspace() {
+    if (wrapPending_) {
+        wrapPending_ = false;
+    } else if (column_ > 1) {
+        --column_;
+    } else if (row_ > 1) {
+        --row_;
+        column_ = SCREEN_COLUMNS;
+    } else {
+        return;
+    }
+    at(row_, column_) = Cell{BLANK, currentAttribute()};
+    ++changes_;
+}
+
+void Screen::putBlock(int row, int column, int height, int width, std::string_view chars,
+                      std::string_view attrs) {
+    for (int k = 0; k < height; ++k) {
+        for (int j = 0; j < width; ++j) {
+            int r = row + k, c = column + j;
+            if (r < 1 || r > SCREEN_ROWS || c < 1 || c > SCREEN_COLUMNS) continue;
+            std::size_t index = static_cast<std::size_t>(k) * width + j;
+            Cell& target = at(r, c);
+            target.ch = index < chars.size() ? static_cast<std::uint8_t>(chars[index]) : BLANK;
+            target.attr =
+                index < attrs.size() ? static_cast<std::uint8_t>(attrs[index]) : MISSING_ATTRIBUTE;
+        }
+    }
+    ++changes_;
+}
+
+ScreenBlock Screen::saveBlock(int row, int column, int height, int width) const {
+    ScreenBlock block;
+    if (height <= 0 || width <= 0) return block;
+    std::size_t size = static_cast<std::size_t>(height) * width;
+    block.chars.assign(size, static_cast<char>(BLANK));
+    block.attrs.assign(size, static_cast<char>(MISSING_ATTRIBUTE));
+    for (int k = 0; k < height; ++k) {
+        for (int j = 0; j < width; ++j) {
+            int r = row + k, c = column + j;
+            if (r < 1 || r > SCREEN_ROWS || c < 1 || c > SCREEN_COLUMNS) continue;
+            std::size_t index = static_cast<std::size_t>(k) * width + j;
+            const Cell& source = cell(r, c);
+            block.chars[index] = static_cast<char>(source.ch);
+            block.attrs[index] = static_cast<char>(source.attr);
+        }
+    }
+    return block;
+}
+
+const Cell& Screen::cell(int row, int column) const {
+    if (row < 1 || row > SCREEN_ROWS || column < 1 || column > SCREEN_COLUMNS) {
+        throw FatalError("screen cell",
+                         "row " + std::to_string(row) + " column " + std::to_string(column));
+    }
+    return cells_[static_cast<std::size_t>(row - 1) * SCREEN_COLUMNS + (column - 1)];
+}
+
+Cell& Screen::at(int row, int column) {
+    return const_cast<Cell&>(static_cast<const Screen&>(*this).cell(row, column));
+}
+
+std::string Screen::rowText(int row) const {
+    std::string text;
+    for (int c = 1; c <= SCREEN_COLUMNS; ++c) text += static_cast<char>(cell(row, c).ch);
+    return text;
+}
+
+std::string Screen::rowAttributes(int row) const {
+    std::string attrs;
+    for (int c = 1; c <= SCREEN_COLUMNS; ++c) attrs += static_cast<char>(cell(row, c).attr);
+    return attrs;
+}
+
+void Screen::scrollUp() {
+    auto begin = cells_.begin();
+    std::copy(begin + SCREEN_COLUMNS, begin + SCROLL_ROWS * SCREEN_COLUMNS, begin);
+    std::fill(begin + (SCROLL_ROWS - 1) * SCREEN_COLUMNS, begin + SCROLL_ROWS * SCREEN_COLUMNS,
+              Cell{BLANK, currentAttribute()});
+}

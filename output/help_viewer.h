@@ -1,11 +1,25 @@
 #pragma once
 // The help viewer over KINSCOPE.HLP.
+#include <cstddef>
 #include <string>
+#include <vector>
 
 struct Program;
 
 inline constexpr const char* HELP_FILE_NAME = "KINSCOPE.HLP";
+inline constexpr int HELP_PAGE_LINES = 21;  // screen rows 2..22
+
+// KINSCOPE.HLP read line by line: its lines and the next one to read.
+struct HelpText {
+    std::vector<std::string> lines;
+    std::size_t next = 0;
+    bool atEnd() const { return next >= lines.size(); }
+    std::string readLine();  // the next line; empty once the file has ended
+};
 
 // Runs the viewer from the wanted page; returns when the user leaves it, with the colours set
 // to textColor, backgroundColor and borderColor.
 void showHelp(Program& p, int wantedPage);
+// Shows the title, the next 21 lines of the file (blank rows where it has ended) and the two
+// key hints, then reads one key and returns it.
+std::string showHelpPage(Program& p, HelpText& text, int pageShown, int pageCount);

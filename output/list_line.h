@@ -10,5 +10,7 @@ inline constexpr int HEADING_ITEM_ROWS = 13;  // row 13 is only a maker menu lin
 // The values of heading rows 1..11, with the widths of the heading item table (row 12 is blanks).
 using ListItemValues = std::array<std::string, 12>;
 
+// Shows the 80-column line on the screen (counted on the list's own counters), then, unless the
+// user quit at the pager (reply "Q"), prints it, writes KINSCOPE.OUT and the KINSCOPE.DTA record.
 void emitListLine(Program& p, const ListItemValues& items, int count, int& screenLine,
                   int& screenPage, int& printerLine);

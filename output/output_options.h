@@ -2,7 +2,15 @@
 // The output-options menu and its three toggles.
 struct Program;
 
+// Values of printerMode and asciiFileMode.
+inline constexpr int OUTPUT_OFF = 0;
+inline constexpr int PRINTER_80_COLUMNS = 1;
+inline constexpr int PRINTER_130_COLUMNS = 2;  // condensed print, line width 132
+inline constexpr int ASCII_FILE_80_COLUMNS = 1;
+inline constexpr int ASCII_FILE_130_COLUMNS = 2;
+
 void runOutputOptions(Program& p);  // never returns
+// Each toggle steps its switch to the next state; the menu is then shown again.
 void togglePrinter(Program& p);
 void toggleAsciiFile(Program& p);
 void toggleSpreadsheetFile(Program& p);

@@ -1,0 +1,25 @@
+#pragma once
+// The small screen steps the Identify dialogs are written with: text in the current colours,
+// a line end, and the two dialog colours.
+#include <string>
+
+#include "frame/program.h"
+
+inline void printText(Program& p, const std::string& text) {
+    p.io.screen.print(text);
+}
+
+inline void printLine(Program& p, const std::string& text = {}) {
+    p.io.screen.print(text);
+    p.io.screen.newLine();
+}
+
+inline void useTextColor(Program& p) {
+    p.io.screen.setForeground(p.settings.textColor);
+}
+inline void useInputColor(Program& p) {
+    p.io.screen.setForeground(p.settings.inputColor);
+}
+
+inline const std::string ENTER_KEY(1, '\r');
+inline const std::string ESC_KEY(1, '\x1b');

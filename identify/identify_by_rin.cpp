@@ -1,0 +1,28 @@
+#include "identify/identify_by_rin.h"
+
+#include "frame/line_input.h"
+#include "identify/dialog_output.h"
+#include "identify/match_action_menu.h"
+#include "paf/loaders.h"
+#include "reports/line_formats.h"
+
+void identifyByRin(Program& p) {
+    while (p.identify.searchReply != "Q") {
+        useInputColor(p);
+        printText(p, "Input RIN (0 TO QUIT) ");
+        const int rin = numberAnswer(askLine(p));
+        if (rin == 0) return;
+        // Only RINs of the individual file are read.
+        if (rin < 1 || rin > p.db.individualCount) {
+            p.io.bell.beep();
+            continue;
+        }
+        p.person.currentRin = rin;
+        loadIndividual(p);
+        useTextColor(p);
+        printLine(p);
+        emitIdentifyLine(p);
+        matchActionMenu(p);
+        printLine(p);
+    }
+}

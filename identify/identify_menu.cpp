@@ -1,0 +1,136 @@
+#include "identify/identify_menu.h"
+
+#include "frame/configuration.h"
+#include "frame/control.h"
+#include "frame/status_line.h"
+#include "identify/date_search.h"
+#include "identify/dialog_output.h"
+#include "identify/identify_by_rin.h"
+#include "identify/name_search.h"
+#include "identify/rin_range_list.h"
+#include "output/format_dialog.h"
+#include "output/help_viewer.h"
+#include "output/output_options.h"
+#include "output/prompts.h"
+#include "output/report_headers.h"
+#include "output/router.h"
+
+namespace {
+
+constexpr int MENU_TITLE = 98;
+constexpr int MENU_FIRST = 99, MENU_LAST = 105;
+constexpr int IDENTIFY_HELP_PAGE = 7;
+constexpr int IDENTIFY_REPORT = 4;
+constexpr int UNCOUNTED_SCREEN_LINE = -200;
+constexpr int WARNING_FOREGROUND = 29;  // blinking light magenta
+constexpr int ABANDONED = -1;
+
+// The menu's key with digits mapped to their letters; other keys stand for themselves.
+std::string letterOf(const std::string& key) {
+    static const char* const LETTERS[] = {"N", "D", "R", "L", "P"};
+    if (key.size() == 1 && key[0] >= '1' && key[0] <= '5') return LETTERS[key[0] - '1'];
+    return key;
+}
+
+// Shows the menu until a choice is made; Q, 0, Esc leave for the top menu.
+void chooseIdentify(Program& p) {
+    for (;;) {
+        p.io.screen.clear();
+        useTextColor(p);
+        showTextLines(p, MENU_TITLE, MENU_TITLE);
+        printLine(p);
+        showTextLines(p, MENU_FIRST, MENU_LAST);
+        printLine(p);
+        useInputColor(p);
+        printText(p, "Select your choice by Number or Letter: ");
+        readKey(p);
+        p.identify.searchReply.clear();
+        const std::string key = p.out.reply;
+        if (key == "Q" || key == "0" || key == ESC_KEY) throw ReturnToTopMenu{};
+        if (key == "6" || key == "H") {
+            showHelp(p, IDENTIFY_HELP_PAGE);
+            continue;
+        }
+        p.identify.identifyChoice = letterOf(key);
+        printLine(p, p.identify.identifyChoice);
+        return;
+    }
+}
+
+// Notes only. Returns true when the user is to be sent to the output options.
+bool notesOnly(Program& p) {
+    if (p.settings.notesMode == 0) {
+        p.display.statusText = "WARNING ...You have not turned ON option to display Notes!";
+        showStatusBlinking(p);
+        p.io.screen.setForeground(WARNING_FOREGROUND);
+        printLine(p, " We must go to Output Options to set Notes option on!");
+        waitForKey(p, p.out.reply);
+        clearStatusLine(p);
+        p.out.statusFlag = ABANDONED;
+    } else if (p.settings.printerMode == 0) {
+        p.display.statusText = "WARNING ...You have not turned ON option for Printer!";
+        showStatusBlinking(p);
+        printLine(p, " Press Q to go to Output Options to turn Printer on, or");
+        waitForKey(p, p.out.reply);
+        clearStatusLine(p);
+        if (p.out.reply == "Q") p.out.statusFlag = ABANDONED;
+    }
+    if (p.out.statusFlag == 0) {
+        p.out.reportTitle = "Notes only";
+        p.out.echoToPrinter = 1;
+        suppressScreenPaging(p);
+        rinRangeList(p);
+        waitForKey(p, p.out.reply);
+    }
+    if (p.out.statusFlag == 0) return false;
+    p.out.statusFlag = 0;
+    return true;
+}
+
+void rinList(Program& p) {
+    p.out.reportTitle = "Identify-RIN List";
+    p.out.echoToPrinter = 1;
+    suppressScreenPaging(p);
+    showFormatSummary(p);
+    showIncludeLine(p, p.settings.includeRin, "RIN");
+    showIncludeLine(p, p.settings.includeIdNumber, "ID NUM");
+    clearStatusLine(p);
+    rinRangeList(p);
+    if (p.out.statusFlag == 0) {
+        waitForKey(p, p.out.reply);
+    } else {
+        p.out.statusFlag = 0;
+    }
+}
+
+}  // namespace
+
+void identifyMenu(Program& p) {
+    for (;;) {
+        chooseIdentify(p);
+        p.out.echoToScreen = 1;
+        p.out.echoToPrinter = 0;
+        p.identify.identifyDateKind = DATES_BIRTH_AND_DEATH;
+        p.out.screenLine = UNCOUNTED_SCREEN_LINE;
+        p.out.reportKind = IDENTIFY_REPORT;
+
+        const std::string& choice = p.identify.identifyChoice;
+        if (choice == "P") {
+            if (notesOnly(p)) {
+                runOutputOptions(p);
+                return;
+            }
+        } else if (choice == "L") {
+            rinList(p);
+        } else if (choice == "N") {
+            p.out.reportTitle = "Identify-Name";
+            nameSearch(p);
+        } else if (choice == "R") {
+            p.out.reportTitle = "Identify-RIN";
+            writeReportHeader(p);
+            identifyByRin(p);
+        } else if (choice == "D") {
+            dateSearch(p);
+        }
+    }
+}

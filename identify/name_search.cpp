@@ -1,0 +1,128 @@
+#include "identify/name_search.h"
+
+#include "frame/configuration.h"
+#include "frame/line_input.h"
+#include "frame/status_line.h"
+#include "identify/dialog_output.h"
+#include "identify/match_action_menu.h"
+#include "output/prompts.h"
+#include "output/report_headers.h"
+#include "paf/loaders.h"
+#include "paf/text.h"
+#include "reports/line_formats.h"
+
+namespace {
+
+constexpr int HELP_FIRST = 106;
+constexpr int HELP_MIDDLE_FIRST = 107, HELP_MIDDLE_LAST = 108;
+constexpr const char* IDENTIFY_NAME_TITLE = "Identify-Name";
+constexpr std::size_t IDENTIFY_NAME_LENGTH = 13;
+constexpr const char* QUIT_ANSWER = "Q";
+constexpr const char* NAME_PATTERN_SURNAME = "Surname";
+constexpr const char* NAME_PATTERN_GIVEN = "GivenName1 GivenName2 GivenName3";
+constexpr const char* EXAMPLE_SURNAME = "Fenwright";
+constexpr const char* EXAMPLE_GIVEN = "Ada Marie";
+constexpr int NOT_FOUND_SECONDS = 2;
+
+enum class ScanEnd { Stop, AnotherString, LastRin };
+
+void showHelpText(Program& p) {
+    const bool surnameFirst = p.settings.surnameFirst == 1;
+    const std::string surname = NAME_PATTERN_SURNAME, given = NAME_PATTERN_GIVEN;
+    useTextColor(p);
+    showTextLines(p, HELP_FIRST, HELP_FIRST);
+    printLine(p, "the <" + (surnameFirst ? surname + " " + given : given + " " + surname) +
+                     "> string of all");
+    showTextLines(p, HELP_MIDDLE_FIRST, HELP_MIDDLE_LAST);
+    const std::string exampleSurname = EXAMPLE_SURNAME, exampleGiven = EXAMPLE_GIVEN;
+    printLine(p, "to be in the name <" +
+                     (surnameFirst ? exampleSurname + " " + exampleGiven
+                                   : exampleGiven + " " + exampleSurname) +
+                     ">.");
+    printLine(p);
+}
+
+void showSearching(Program& p) {
+    p.display.statusText = " WAIT ...searching for " + p.identify.searchString;
+    showStatusBlinking(p);
+}
+
+bool fromIdentifyMenu(const Program& p) {
+    return p.out.reportTitle.compare(0, IDENTIFY_NAME_LENGTH, IDENTIFY_NAME_TITLE) == 0;
+}
+
+bool stopsScan(const std::string& reply) {
+    return reply == "A" || reply == "Q" || reply == "0" || reply == ESC_KEY;
+}
+
+// The continue prompt of the family-report lookup.
+void askToContinue(Program& p) {
+    useInputColor(p);
+    printText(p, "(C)ontinue search same string, (A)nother string, or (Q)uit? ");
+    readKey(p);
+    if (p.out.reply == ENTER_KEY) p.out.reply = "C";
+    printLine(p, p.out.reply);
+    p.identify.searchReply = p.out.reply;
+}
+
+ScanEnd scanNames(Program& p) {
+    IdentifyState& s = p.identify;
+    showSearching(p);
+    const int lastRin = p.db.individualCount;
+    for (int rin = 1; rin <= lastRin; ++rin) {
+        p.person.currentRin = rin;
+        loadIndividual(p);
+        p.person.currentName = toUpperCase(p.person.currentName);
+        const std::string& name = p.person.currentName;
+        if (name.empty() || name.find(s.searchString) == std::string::npos) continue;
+
+        p.display.statusText = " Found  " + s.searchString;
+        showStatus(p);
+        useTextColor(p);
+        emitIdentifyLine(p);
+        if (fromIdentifyMenu(p)) {
+            matchActionMenu(p);
+        } else {
+            askToContinue(p);
+        }
+        if (stopsScan(s.searchReply)) {
+            return s.searchReply == "A" ? ScanEnd::AnotherString : ScanEnd::Stop;
+        }
+        showSearching(p);
+    }
+    return ScanEnd::LastRin;
+}
+
+}  // namespace
+
+void nameSearch(Program& p) {
+    IdentifyState& s = p.identify;
+    for (;;) {
+        showHelpText(p);
+        useInputColor(p);
+        printLine(p, "Enter the search string you want to use (Q to Quit): ");
+        p.out.reply = textAnswer(askLine(p));
+        s.searchString = toUpperCase(p.out.reply);
+        s.searchReply.clear();
+        if (s.searchString == QUIT_ANSWER) return;
+
+        if (p.out.reportTitle == IDENTIFY_NAME_TITLE) {
+            p.out.reportTitle += "( " + s.searchString + " )";
+            writeReportHeader(p);
+        }
+        switch (scanNames(p)) {
+            case ScanEnd::Stop:
+                clearStatusLine(p);
+                return;
+            case ScanEnd::AnotherString:
+                clearStatusLine(p);
+                break;
+            case ScanEnd::LastRin:
+                p.display.statusText = " <" + s.searchString + "> NOT FOUND! ";
+                showStatusAlert(p);
+                p.io.clock.wait(NOT_FOUND_SECONDS);
+                clearStatusLine(p);
+                break;
+        }
+    }
+}

@@ -1,0 +1,5 @@
+#pragma once
+// The name-string search, for the Identify menu and for the RIN lookup of the family reports.
+struct Program;
+
+void nameSearch(Program& p);

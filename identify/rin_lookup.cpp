@@ -1,0 +1,109 @@
+#include "identify/rin_lookup.h"
+
+#include "frame/configuration.h"
+#include "frame/control.h"
+#include "frame/line_input.h"
+#include "frame/number_text.h"
+#include "identify/dialog_output.h"
+#include "identify/name_search.h"
+#include "identify/rin_range_list.h"
+#include "output/prompts.h"
+#include "output/report_headers.h"
+#include "paf/loaders.h"
+#include "reports/line_formats.h"
+
+namespace {
+
+constexpr int MENU_FIRST = 73, MENU_LAST = 78;
+constexpr int CHOICE_QUIT = 0, CHOICE_KNOWN = 1, CHOICE_LIST = 2, CHOICE_SEARCH = 3,
+              CHOICE_FORMATS = 4, CHOICE_HELP = 5, NO_CHOICE = -1;
+
+int choiceOf(const std::string& key) {
+    struct KeyChoice {
+        const char* key;
+        int choice;
+    };
+    static const KeyChoice CHOICES[] = {
+        {"0", CHOICE_QUIT},   {"Q", CHOICE_QUIT},   {"\x1b", CHOICE_QUIT}, {"1", CHOICE_KNOWN},
+        {"K", CHOICE_KNOWN},  {"B", CHOICE_KNOWN},  {"2", CHOICE_LIST},    {"L", CHOICE_LIST},
+        {"3", CHOICE_SEARCH}, {"S", CHOICE_SEARCH}, {"4", CHOICE_FORMATS}, {"F", CHOICE_FORMATS},
+        {"5", CHOICE_HELP},   {"H", CHOICE_HELP},
+    };
+    for (const KeyChoice& c : CHOICES) {
+        if (key == c.key) return c.choice;
+    }
+    return NO_CHOICE;
+}
+
+// The one line that shows the individual to be confirmed.
+void showCandidate(Program& p) {
+    const CurrentIndividual& c = p.person;
+    std::string line = printedNumber(c.currentRin) + " " + c.currentName + " ";
+    if (!c.birthText.empty()) {
+        line += c.birthText;
+    } else if (!c.christeningText.empty()) {
+        line += std::string(" ") + CHRISTENING_TAG + " " + c.christeningText;
+    }
+    printLine(p, line);
+}
+
+}  // namespace
+
+int rinLookupMenu(Program& p) {
+    for (;;) {
+        useTextColor(p);
+        printLine(p);
+        printLine(p, p.out.reportTitle + " requires the input of a RIN");
+        showTextLines(p, MENU_FIRST, MENU_LAST);
+        useInputColor(p);
+        printText(p, " Enter number/letter choice: ");
+        readKeyEcho(p);
+        const int choice = choiceOf(p.out.reply);
+        if (choice == NO_CHOICE) {
+            p.io.bell.beep();
+            continue;
+        }
+        p.identify.startChoice = choice;
+        if (choice == CHOICE_LIST) {
+            rinRangeList(p);
+        } else if (choice == CHOICE_SEARCH) {
+            printLine(p);
+            printLine(p, "You may find the RIN by locating a name search string.");
+            nameSearch(p);
+        }
+        return choice;
+    }
+}
+
+int askStartRin(Program& p) {
+    for (;;) {
+        printLine(p);
+        useInputColor(p);
+        printText(p, "Enter the starting RIN for " + p.out.reportTitle + " (0 to Quit): ");
+        const int rin = numberAnswer(askLine(p));
+        useTextColor(p);
+        if (rin == 0) throw ReturnToTopMenu{};
+        // Only RINs of the individual file are read.
+        if (rin < 1 || rin > p.db.individualCount) {
+            p.io.bell.beep();
+            continue;
+        }
+        p.person.currentRin = rin;
+        loadIndividual(p);
+        showCandidate(p);
+
+        useInputColor(p);
+        printText(p, "Is this the individual you want (Y or n)? ");
+        readKey(p);
+        const bool accepted = p.out.reply == "Y" || p.out.reply == ENTER_KEY;
+        printLine(p, accepted ? "Y" : "N");
+        if (!accepted) continue;
+
+        p.io.screen.clear();
+        printLine(p);
+        p.out.subjectName = p.person.currentName;
+        writeReportHeader(p);
+        p.identify.startRin = rin;
+        return rin;
+    }
+}

@@ -1,0 +1,142 @@
+#include "identify/rin_range_list.h"
+
+#include "frame/line_input.h"
+#include "frame/number_text.h"
+#include "frame/status_line.h"
+#include "identify/dialog_output.h"
+#include "output/pager.h"
+#include "output/report_headers.h"
+#include "output/router.h"
+#include "paf/loaders.h"
+#include "paf/notes.h"
+#include "paf/text.h"
+#include "reports/line_formats.h"
+
+namespace {
+
+constexpr const char* NOTES_TITLE = "Notes";
+constexpr const char* IDENTIFY_TITLE = "Identify";
+constexpr const char* RIN_LIST_TITLE = "Identify-RIN L";
+constexpr int ABANDONED = -1;
+constexpr int TO_OPTIONS = 1;
+
+bool titleStartsWith(const Program& p, const std::string& head) {
+    return p.out.reportTitle.compare(0, head.size(), head) == 0;
+}
+
+// The start question; false when the user left with "Q", "0" or "O" (statusFlag says which).
+bool askFirstRin(Program& p) {
+    for (;;) {
+        useInputColor(p);
+        printText(p, "Which RIN do you want to start at ");
+        const std::string answer = toUpperCase(textAnswer(askLine(p)));
+        if (answer == "Q") {
+            p.out.statusFlag = ABANDONED;
+            return false;
+        }
+        if (answer == "0" || answer == "O") {
+            p.out.statusFlag = TO_OPTIONS;
+            return false;
+        }
+        clearStatusLine(p);
+        const int first = answer.empty() ? 1 : numberAnswer(answer);
+        // Only RINs of the individual file can start the list.
+        if (first < 1 || first > p.db.individualCount) {
+            p.io.bell.beep();
+            continue;
+        }
+        p.identify.rangeFirstRin = first;
+        return true;
+    }
+}
+
+// Both questions until the range holds at least two RINs of the file.
+bool askRange(Program& p) {
+    IdentifyState& s = p.identify;
+    for (;;) {
+        if (!askFirstRin(p)) return false;
+        useTextColor(p);
+        printLine(p, p.out.reportTitle);
+        printText(p, "Your starting RIN is " + printedNumber(s.rangeFirstRin));
+        printLine(p);
+        printLine(p);
+        useInputColor(p);
+        printText(p, "Which RIN do you want to end at ");
+        const std::string answer = textAnswer(askLine(p));
+        s.rangeLastRin = answer.empty() ? p.db.individualCount : numberAnswer(answer);
+        if (s.rangeLastRin <= p.db.individualCount && s.rangeLastRin > s.rangeFirstRin) {
+            return true;
+        }
+        p.io.bell.beep();
+    }
+}
+
+void writeTitles(Program& p) {
+    const IdentifyState& s = p.identify;
+    if (titleStartsWith(p, NOTES_TITLE)) {
+        p.out.reportTitle +=
+            " for RIN " + numberText(s.rangeFirstRin) + " to RIN " + numberText(s.rangeLastRin);
+        writeReportHeader(p);
+    } else if (titleStartsWith(p, IDENTIFY_TITLE)) {
+        writeReportHeader(p);
+    }
+    if (titleStartsWith(p, RIN_LIST_TITLE)) {
+        p.display.statusText = p.out.reportTitle + "  RIN " + numberText(s.rangeFirstRin) +
+                               " to RIN " + numberText(s.rangeLastRin);
+        showStatusBlinking(p);
+    }
+}
+
+// The family-report lookup list: the screen only, to help the user pick a RIN.
+void showLookupLine(Program& p) {
+    const CurrentIndividual& c = p.person;
+    std::string line = printedNumber(c.currentRin) + " " + c.currentName + " ";
+    if (!c.birthText.empty()) {
+        line += c.birthText;
+    } else if (!c.christeningText.empty()) {
+        line += std::string(" ") + CHRISTENING_TAG + c.christeningText;
+    }
+    printLine(p, line);
+}
+
+void showNotesOf(Program& p, int rin) {
+    p.out.outputLine = "RIN " + numberText(rin);
+    emitLine(p);
+    printNotes(p, p.db.individual.notesRef, p.out.screenLine, p.out.printerLine);
+    emitBlankLine(p);
+}
+
+}  // namespace
+
+void rinRangeList(Program& p) {
+    p.out.statusFlag = 0;
+    useTextColor(p);
+    printLine(p);
+    printLine(p, "First we will select a range of RINs to check.");
+    printLine(p, "There are " + printedNumber(p.db.individualCount) +
+                     " people (RINs) in the individual file.");
+    if (!askRange(p)) return;
+
+    printLine(p);
+    suppressScreenPaging(p);
+    useTextColor(p);
+    writeTitles(p);
+
+    const IdentifyState& s = p.identify;
+    for (int rin = s.rangeFirstRin; rin <= s.rangeLastRin; ++rin) {
+        if (p.out.screenLine > PAGER_LINES) {
+            pageScreen(p, p.out.recordCount, p.out.screenLine, p.out.screenPage, p.out.reply);
+            suppressScreenPaging(p);
+        }
+        if (p.out.reply == "Q") return;
+        p.person.currentRin = rin;
+        loadIndividual(p);
+        if (titleStartsWith(p, IDENTIFY_TITLE)) {
+            emitIdentifyLine(p);
+        } else if (titleStartsWith(p, NOTES_TITLE)) {
+            showNotesOf(p, rin);
+        } else {
+            showLookupLine(p);
+        }
+    }
+}

@@ -1,0 +1,197 @@
+#include "output/format_dialog.h"
+
+#include <array>
+
+#include "frame/actions.h"
+#include "frame/configuration.h"
+#include "frame/control.h"
+#include "frame/program.h"
+#include "frame/status_line.h"
+#include "output/help_viewer.h"
+#include "output/prompts.h"
+
+namespace {
+
+constexpr int FORMAT_HELP_PAGE = 3;
+constexpr int INTRO_FIRST = 141, INTRO_LAST = 142;
+constexpr int EXPLANATION_FIRST = 143, EXPLANATION_LAST = 146;
+constexpr int BIRTH_NOTE_FIRST = 147, BIRTH_NOTE_LAST = 148;
+constexpr int DEATH_NOTE_FIRST = 149, DEATH_NOTE_LAST = 150;
+constexpr int SUMMARY_FOREGROUND = 15;  // bright white
+// Report kinds 1-5 are restarted through the top-menu action of the same number.
+constexpr int FIRST_RESTARTABLE_REPORT = 1, LAST_RESTARTABLE_REPORT = 5;
+
+const std::string ENTER(1, KEY_ENTER);
+const std::string ESC(1, KEY_ESC);
+
+void print(Program& p, const std::string& text) {
+    p.io.screen.print(text);
+}
+
+void printLine(Program& p, const std::string& text) {
+    p.io.screen.print(text);
+    p.io.screen.newLine();
+}
+
+void textColor(Program& p) {
+    p.io.screen.setForeground(p.settings.textColor);
+}
+void inputColor(Program& p) {
+    p.io.screen.setForeground(p.settings.inputColor);
+}
+
+bool isStop(const std::string& key) {
+    return key == "Q" || key == ESC;
+}
+
+std::string surnameOrderText(const Settings& s) {
+    return s.surnameFirst ? "First." : "Last.";
+}
+
+// The opening question; returns when the user wants to set the formats.
+void askToSetFormats(Program& p) {
+    for (;;) {
+        p.io.screen.clear();
+        textColor(p);
+        printLine(p, " Format outputs lets you set SURNAME First or Last");
+        inputColor(p);
+        printLine(p, " AND, ");
+        textColor(p);
+        showTextLines(p, INTRO_FIRST, INTRO_LAST);
+        p.io.screen.newLine();
+        inputColor(p);
+        print(p, "Do you want to set output Formats (Y or n)? ");
+        readKey(p);
+        const std::string& key = p.out.reply;
+        if (isStop(key) || key == "N") throw ReturnToTopMenu{};
+        if (key == "H") {
+            showHelp(p, FORMAT_HELP_PAGE);
+            continue;
+        }
+        if (key == "Y" || key == ENTER) return;
+        p.io.bell.beep();
+    }
+}
+
+// Asks one of the two either-or questions until it gets an answer; false on "Q" or Esc.
+bool askChoice(Program& p, const std::string& question, int& field, const std::string& oneKey,
+               const std::string& zeroKey, bool blankLineFirst) {
+    for (;;) {
+        if (blankLineFirst) p.io.screen.newLine();
+        inputColor(p);
+        print(p, question);
+        readKey(p);
+        const std::string key = p.out.reply;
+        if (isStop(key)) {
+            clearStatusLine(p);
+            return false;
+        }
+        if (key == ENTER) {
+            printLine(p, field ? oneKey : zeroKey);
+            return true;
+        }
+        printLine(p, key);
+        if (key == oneKey || key == zeroKey) {
+            field = key == oneKey ? 1 : 0;
+            return true;
+        }
+        p.io.bell.beep();
+    }
+}
+
+bool askSurnameQuestions(Program& p) {
+    Settings& s = p.settings;
+    p.display.statusText = std::string("Surname will be printed ") + surnameOrderText(s);
+    showStatus(p);
+    if (!askChoice(p, "Do you want SURNAME (F)irst or (L)ast? ", s.surnameFirst, "F", "L", true)) {
+        return false;
+    }
+    p.display.statusText =
+        std::string("Surnames will be ") + (s.surnameCaps ? "all caps." : "as in PAF data.");
+    showStatus(p);
+    return askChoice(p, "Do you want to force SURNAMES to all CAPS? (Yes or No) ", s.surnameCaps,
+                     "Y", "N", false);
+}
+
+void askIncludeQuestions(Program& p) {
+    Settings& s = p.settings;
+    struct Item {
+        int Settings::*field;
+        const char* label;
+        int noteFirst, noteLast;  // CFN text records shown after "Y", 0 for none
+    };
+    const std::array<Item, 7> items = {{
+        {&Settings::includeRin, "RINs ", 0, 0},
+        {&Settings::includePlace, "Place ", 0, 0},
+        {&Settings::includeBirthDate, "DOBs ", BIRTH_NOTE_FIRST, BIRTH_NOTE_LAST},
+        {&Settings::includeDeathDate, "DODs ", DEATH_NOTE_FIRST, DEATH_NOTE_LAST},
+        {&Settings::includeMrin, "MRINs ", 0, 0},
+        {&Settings::includeMarriageDate, "DOMs ", 0, 0},
+        {&Settings::includeIdNumber, "IDNs ", 0, 0},
+    }};
+    for (const Item& item : items) {
+        int& field = s.*item.field;
+        switch (askInclude(p, item.label, field != 0 ? 1 : 0)) {
+            case IncludeAnswer::Keep:
+                break;
+            case IncludeAnswer::Stop:
+                return;
+            case IncludeAnswer::Yes:
+                field = 1;
+                if (item.noteFirst != 0) {
+                    textColor(p);
+                    showTextLines(p, item.noteFirst, item.noteLast);
+                }
+                break;
+            case IncludeAnswer::No:
+                field = 0;
+                break;
+        }
+    }
+}
+
+}  // namespace
+
+void runFormatDialog(Program& p) {
+    askToSetFormats(p);
+    printLine(p, "Y");
+    p.io.screen.newLine();
+    showTextLines(p, EXPLANATION_FIRST, EXPLANATION_LAST);
+    if (askSurnameQuestions(p)) askIncludeQuestions(p);
+
+    p.out.statusFlag = 0;
+    const int kind = p.out.reportKind;
+    if (kind >= FIRST_RESTARTABLE_REPORT && kind <= LAST_RESTARTABLE_REPORT) runAction(p, kind);
+    throw ReturnToTopMenu{};
+}
+
+IncludeAnswer askInclude(Program& p, const std::string& label, int current) {
+    p.display.statusText = label + (current == 1 ? " will " : " will not ") + " be printed.";
+    showStatusAlert(p);
+    inputColor(p);
+    print(p, "Do you want to include the PAF " + label + " (Y or N)? ");
+    readKey(p);
+    const std::string key = p.out.reply;
+    if (key == ENTER) {
+        printLine(p, current == 1 ? "Y" : "N");
+        return IncludeAnswer::Keep;
+    }
+    printLine(p, key);
+    if (isStop(key)) return IncludeAnswer::Stop;
+    return key == "Y" ? IncludeAnswer::Yes : IncludeAnswer::No;
+}
+
+void showFormatSummary(Program& p) {
+    const Settings& s = p.settings;
+    p.display.statusText = "You may change setting of output Formats by pressing F";
+    printLine(p, "The output Formats are set for:");
+    p.io.screen.setForeground(SUMMARY_FOREGROUND);
+    printLine(p, std::string("    Surname will be printed ") + surnameOrderText(s));
+    printLine(p, std::string("    Surname will be ") +
+                     (s.surnameCaps == 1 ? "all Caps." : "as in PAF data."));
+    showStatus(p);
+}
+
+void showIncludeLine(Program& p, int flag, const std::string& label) {
+    printLine(p, "    " + label + (flag != 0 ? " will" : " will not") + " be printed.");
+}

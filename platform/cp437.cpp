@@ -44,33 +44,6 @@ constexpr std::array<char32_t, CP437_SIZE> GLYPHS = {
     U'\u00B0', U'\u2219', U'\u00B7', U'\u221A', U'\u207F', U'\u00B2', U'\u25A0', U'\u00A0',
 };
 
-// Decodes one UTF-8 sequence at the front of the text; nullopt (one byte used) when malformed.
-std::optional<char32_t> decodeUtf8(std::string_view text, std::size_t& used) {
-    auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-    unsigned char lead = byte(0);
-    used = 1;
-    if (lead < ASCII_LIMIT) return lead;
-    std::size_t length = 0;
-    char32_t codePoint = 0;
-    char32_t minimum = 0;
-    if ((lead & 0xE0) == 0xC0) {
-        length = 2, codePoint = lead & 0x1F, minimum = 0x80;
-    } else if ((lead & 0xF0) == 0xE0) {
-        length = 3, codePoint = lead & 0x0F, minimum = 0x800;
-    } else if ((lead & 0xF8) == 0xF0) {
-        length = 4, codePoint = lead & 0x07, minimum = 0x10000;
-    } else {
-        return std::nullopt;
-    }
-    if (text.size() < length) return std::nullopt;
-    for (std::size_t i = 1; i < length; ++i) {
-        if ((byte(i) & 0xC0) != 0x80) return std::nullopt;
-        codePoint = (codePoint << 6) | (byte(i) & 0x3F);
-    }
-    if (codePoint < minimum || codePoint > 0x10FFFF) return std::nullopt;
-    used = length;
-    return codePoint;
-}
 }  // namespace
 
 char32_t cp437Glyph(unsigned char byte) {
@@ -125,4 +98,34 @@ std::string utf8Encode(char32_t codePoint) {
         out += static_cast<char>(0x80 | (codePoint & 0x3F));
     }
     return out;
+}
+
+std::size_t utf8SequenceLength(unsigned char lead) {
+    if (lead < 0x80) return 1;
+    if ((lead & 0xE0) == 0xC0) return 2;
+    if ((lead & 0xF0) == 0xE0) return 3;
+    if ((lead & 0xF8) == 0xF0) return 4;
+    return 0;
+}
+
+std::optional<char32_t> decodeUtf8(std::string_view text, std::size_t& used) {
+    used = 0;
+    if (text.empty()) return std::nullopt;
+    auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    unsigned char lead = byte(0);
+    used = 1;
+    if (lead < ASCII_LIMIT) return lead;
+    std::size_t length = utf8SequenceLength(lead);
+    static constexpr char32_t LEAD_BITS[] = {0, 0, 0x1F, 0x0F, 0x07};
+    static constexpr char32_t SMALLEST[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (length < 2 || text.size() < length) return std::nullopt;
+    char32_t codePoint = lead & LEAD_BITS[length];
+    for (std::size_t i = 1; i < length; ++i) {
+        if ((byte(i) & 0xC0) != 0x80) return std::nullopt;
+        codePoint = (codePoint << 6) | (byte(i) & 0x3F);
+    }
+    bool surrogate = codePoint >= 0xD800 && codePoint <= 0xDFFF;
+    if (codePoint < SMALLEST[length] || codePoint > 0x10FFFF || surrogate) return std::nullopt;
+    used = length;
+    return codePoint;
 }

@@ -7,8 +7,12 @@
 #include <string>
 #include <string_view>
 
-char32_t cp437Glyph(unsigned char byte);            // the Unicode glyph shown for the byte
+char32_t cp437Glyph(unsigned char byte);  // the Unicode glyph shown for the byte
 std::optional<unsigned char> cp437FromUnicode(char32_t codePoint);  // text codec
 std::string utf8ToCp437(std::string_view utf8, char replacement = '?');
-std::string cp437ToUtf8(std::string_view cp437);     // text codec (control bytes unchanged)
+std::string cp437ToUtf8(std::string_view cp437);  // text codec (control bytes unchanged)
 std::string utf8Encode(char32_t codePoint);
+// Bytes of the UTF-8 sequence that starts with this lead byte; 0 when it cannot start one.
+std::size_t utf8SequenceLength(unsigned char lead);
+// Decodes the sequence at the front of the text; nullopt (one byte used) when it is malformed.
+std::optional<char32_t> decodeUtf8(std::string_view text, std::size_t& used);

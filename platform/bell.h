@@ -2,13 +2,13 @@
 // The PC speaker's beep: the terminal bell on Linux.
 
 class Bell {
-public:
+  public:
     virtual ~Bell() = default;
     virtual void beep() = 0;
 };
 
 class CountingBell : public Bell {
-public:
+  public:
     void beep() override { ++count; }
     int count = 0;
 };

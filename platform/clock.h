@@ -9,19 +9,19 @@ struct CalendarDate {
 };
 
 class Clock {
-public:
+  public:
     virtual ~Clock() = default;
     virtual CalendarDate today() = 0;
     virtual void wait(int seconds) = 0;  // the screen is shown up to date first
 };
 
 class FixedClock : public Clock {
-public:
+  public:
     explicit FixedClock(CalendarDate date = {2026, 12, 22}) : date_(date) {}
     CalendarDate today() override { return date_; }
     void wait(int seconds) override { waits.push_back(seconds); }
     std::vector<int> waits;
 
-private:
+  private:
     CalendarDate date_;
 };

@@ -3,13 +3,13 @@
 #include "platform/screen.h"
 
 class Display {
-public:
+  public:
     virtual ~Display() = default;
     // Bring the visible screen up to date with the model (changed cells only).
     virtual void present(const Screen& screen) = 0;
 };
 
 class NullDisplay : public Display {
-public:
+  public:
     void present(const Screen&) override {}
 };

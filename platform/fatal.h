@@ -6,12 +6,12 @@
 #include <string>
 
 class FatalError : public std::runtime_error {
-public:
+  public:
     FatalError(std::string operation, std::string place, std::string detail = {});
     const std::string& operation() const { return operation_; }
     const std::string& place() const { return place_; }
 
-private:
+  private:
     std::string operation_;
     std::string place_;
 };

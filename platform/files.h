@@ -10,7 +10,7 @@
 
 // A file of fixed-length records, numbered from 1. A record beyond the end reads as NULs.
 class RecordFile {
-public:
+  public:
     virtual ~RecordFile() = default;
     virtual std::string read(long recordNumber) = 0;
     // Writes one record (cut or NUL-filled to the record length); fatal on failure.
@@ -20,7 +20,7 @@ public:
 // A text file opened for appending. If an end-of-file mark (0x1A) stands within the last
 // 256 bytes of the existing file, writing starts at the first such mark.
 class AppendFile {
-public:
+  public:
     virtual ~AppendFile() = default;
     virtual void write(std::string_view bytes) = 0;  // fatal on failure
 };
@@ -31,7 +31,7 @@ enum class RecordAccess {
 };
 
 class FileSystem {
-public:
+  public:
     virtual ~FileSystem() = default;
     // The host path a DOS path maps to (relative paths are taken from the current directory).
     virtual std::string hostPath(std::string_view dosPath) const = 0;
@@ -51,7 +51,7 @@ public:
 // The host file system; the current directory is fixed when it is made (tests give a temporary
 // directory, the program the directory it was started in).
 class HostFileSystem : public FileSystem {
-public:
+  public:
     explicit HostFileSystem(std::string currentDirectory = ".");
     std::string hostPath(std::string_view dosPath) const override;
     bool exists(std::string_view dosPath) const override;
@@ -63,6 +63,6 @@ public:
     void remove(std::string_view dosPath) override;
     const std::string& currentDirectory() const { return currentDirectory_; }
 
-private:
+  private:
     std::string currentDirectory_;
 };

@@ -7,7 +7,9 @@ std::string extendedKey(unsigned char scanCode) {
 ScriptedKeyboard::ScriptedKeyboard(std::vector<std::string> keys)
     : keys_(keys.begin(), keys.end()) {}
 
-void ScriptedKeyboard::push(std::string key) { keys_.push_back(std::move(key)); }
+void ScriptedKeyboard::push(std::string key) {
+    keys_.push_back(std::move(key));
+}
 
 void ScriptedKeyboard::pushText(std::string_view text) {
     for (char c : text) keys_.emplace_back(1, c);

@@ -18,7 +18,7 @@ inline constexpr char KEY_ENTER = 13, KEY_ESC = 27, KEY_BACKSPACE = 8, KEY_TAB =
 std::string extendedKey(unsigned char scanCode);  // "\0" + scan code
 
 class Keyboard {
-public:
+  public:
     virtual ~Keyboard() = default;
     // Blocks until a key is pressed; the screen is shown up to date first.
     virtual std::string readKey() = 0;
@@ -31,7 +31,7 @@ struct KeyScriptEnded : std::runtime_error {
 
 // The test double and the headless runner's keyboard: keys from a script.
 class ScriptedKeyboard : public Keyboard {
-public:
+  public:
     ScriptedKeyboard() = default;
     explicit ScriptedKeyboard(std::vector<std::string> keys);
     void push(std::string key);
@@ -39,6 +39,6 @@ public:
     std::string readKey() override;
     std::size_t remaining() const { return keys_.size(); }
 
-private:
+  private:
     std::deque<std::string> keys_;
 };

@@ -5,11 +5,11 @@
 inline constexpr long FREE_MEMORY_BYTES = 412000;  // fits the 7-character field of the menus
 
 class MemoryBudget {
-public:
+  public:
     explicit MemoryBudget(long freeBytes = FREE_MEMORY_BYTES) : freeBytes_(freeBytes) {}
     long freeBytes() const { return freeBytes_; }
     void setFreeBytes(long bytes) { freeBytes_ = bytes; }
 
-private:
+  private:
     long freeBytes_;
 };

@@ -14,7 +14,7 @@ inline constexpr int PRINTER_WIDE_WIDTH = 132;
 inline constexpr const char* PRINTER_SPOOL_NAME = "LPT1.PRN";
 
 class Printer {
-public:
+  public:
     virtual ~Printer() = default;
     virtual void send(std::string_view bytes) = 0;
     virtual void setLineWidth(int width) = 0;
@@ -22,23 +22,23 @@ public:
 
 // Applies the line width to a byte stream; shared by the spool printer and the test double.
 class LineWidthFilter {
-public:
+  public:
     void setWidth(int width) { width_ = width; }
     std::string apply(std::string_view bytes);
 
-private:
+  private:
     int width_ = PRINTER_NARROW_WIDTH;
     int column_ = 0;
 };
 
 class SpoolPrinter : public Printer {
-public:
+  public:
     // outputPath gives the current output directory ("C:\OUT\") when the spool is first opened.
     SpoolPrinter(FileSystem& files, std::function<std::string()> outputPath);
     void send(std::string_view bytes) override;
     void setLineWidth(int width) override { filter_.setWidth(width); }
 
-private:
+  private:
     FileSystem& files_;
     std::function<std::string()> outputPath_;
     std::unique_ptr<AppendFile> spool_;
@@ -47,12 +47,12 @@ private:
 
 // Test double: keeps what would reach the paper.
 class CapturePrinter : public Printer {
-public:
+  public:
     void send(std::string_view bytes) override { bytes_ += filter_.apply(bytes); }
     void setLineWidth(int width) override { filter_.setWidth(width); }
     const std::string& bytes() const { return bytes_; }
 
-private:
+  private:
     std::string bytes_;
     LineWidthFilter filter_;
 };

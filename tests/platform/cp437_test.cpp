@@ -29,8 +29,12 @@ TEST(Cp437, GlyphTableCoversAll256CodesSafely) {
     for (int b = 0; b < 256; ++b) {
         char32_t glyph = cp437Glyph(static_cast<unsigned char>(b));
         EXPECT_FALSE(isControl(glyph)) << "byte " << b << " would reach the terminal raw";
-        if (b >= 0x20 && b < 0x7F) EXPECT_EQ(glyph, char32_t(b));
-        if (b != 0) EXPECT_TRUE(seen.insert(glyph).second) << "byte " << b << " repeats";
+        if (b >= 0x20 && b < 0x7F) {
+            EXPECT_EQ(glyph, char32_t(b));
+        }
+        if (b != 0) {
+            EXPECT_TRUE(seen.insert(glyph).second) << "byte " << b << " repeats";
+        }
     }
 }
 
@@ -38,7 +42,9 @@ TEST(Cp437, TextCodecRoundTripsAndKeepsControlBytes) {
     for (int b = 1; b < 256; ++b) {
         std::string byte(1, static_cast<char>(b));
         std::string utf8 = cp437ToUtf8(byte);
-        if (b < 0x80) EXPECT_EQ(utf8, byte) << b;  // control bytes stay control bytes
+        if (b < 0x80) {
+            EXPECT_EQ(utf8, byte) << b;  // control bytes stay control bytes
+        }
         EXPECT_EQ(utf8ToCp437(utf8), byte) << b;
     }
     EXPECT_EQ(cp437ToUtf8("M\x81ller \xC4"), "M\xC3\xBCller \xE2\x94\x80");

@@ -114,7 +114,9 @@ TEST(KeyDecoder, JunkNeverStallsOrCrashes) {
             ASSERT_GT(k.used, 0u);
             ASSERT_LE(k.used, rest.size());
             ASSERT_LE(k.key.size(), 2u);
-            if (k.key.size() == 2) ASSERT_EQ(k.key[0], '\0');
+            if (k.key.size() == 2) {
+                ASSERT_EQ(k.key[0], '\0');
+            }
             rest.remove_prefix(k.used);
         }
     }

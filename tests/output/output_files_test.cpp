@@ -1,0 +1,66 @@
+#include "output/output_files.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/fatal.h"
+#include "tests/output/output_rig.h"
+
+namespace {
+
+TEST(OutputFiles, LinesAreAppendedWithCrLfFromTheEndOfFileMark) {
+    struct Case {
+        const char* what;
+        std::string existing;  // empty: no file before
+        std::string expected;
+    } cases[] = {
+        {"new file", "", "one\r\ntwo\r\n"},
+        {"existing text stays", "old\r\n", "old\r\none\r\ntwo\r\n"},
+        {"writing starts at the mark", "old\r\n\x1A", "old\r\none\r\ntwo\r\n"},
+        {"first of several marks", "old\x1Atail\x1A", "oldone\r\ntwo\r\n"},
+        {"a mark far from the end stays", "a\x1A" + std::string(300, 'x'),
+         "a\x1A" + std::string(300, 'x') + "one\r\ntwo\r\n"},
+    };
+    for (const Case& c : cases) {
+        for (const char* name : {ASCII_FILE_NAME, SPREADSHEET_FILE_NAME}) {
+            OutputRig r;
+            if (!c.existing.empty()) r.rig.dir.write(name, c.existing);
+            bool ascii = std::string(name) == ASCII_FILE_NAME;
+            ascii ? openAsciiFile(r.p) : openSpreadsheetFile(r.p);
+            for (const char* text : {"one", "two"}) {
+                ascii ? writeAsciiLine(r.p, text) : writeSpreadsheetLine(r.p, text);
+            }
+            closeOutputFiles(r.p);
+            EXPECT_EQ(r.rig.dir.read(name), c.expected) << c.what << " " << name;
+        }
+    }
+}
+
+TEST(OutputFiles, FilesLiveInTheOutputPathAndReopeningKeepsTheirText) {
+    OutputRig r;
+    r.rig.dir.write("out/keep.txt", "");
+    r.p.settings.outputPath = r.rig.dir.str() + "\\OUT\\";
+    openAsciiFile(r.p);
+    writeAsciiLine(r.p, "first report");
+    closeAsciiFile(r.p);
+    openAsciiFile(r.p);
+    writeAsciiLine(r.p, "second report");
+    closeAsciiFile(r.p);
+    EXPECT_EQ(r.rig.dir.read("out/KINSCOPE.OUT"), "first report\r\nsecond report\r\n");
+    EXPECT_FALSE(r.asciiFileExists());
+}
+
+TEST(OutputFiles, AnOutputPathThatDoesNotExistIsFatal) {
+    OutputRig r;
+    r.p.settings.outputPath = r.rig.dir.str() + "\\NO\\SUCH\\";
+    EXPECT_THROW(openAsciiFile(r.p), FatalError);
+    EXPECT_THROW(openSpreadsheetFile(r.p), FatalError);
+}
+
+TEST(OutputFiles, PrinterLinesEndInCrLf) {
+    OutputRig r;
+    printLine(r.p, "Smith");
+    printLine(r.p, "");
+    EXPECT_EQ(r.printed(), "Smith\r\n\r\n");
+}
+
+}  // namespace

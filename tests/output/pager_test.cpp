@@ -1,0 +1,238 @@
+#include "output/pager.h"
+
+#include <gtest/gtest.h>
+
+#include "frame/control.h"
+#include "output/router.h"
+#include "tests/output/output_rig.h"
+
+namespace {
+
+void emitLines(Program& p, int count, const std::string& prefix) {
+    for (int k = 1; k <= count; ++k) {
+        p.out.outputLine = prefix + std::to_string(k);
+        emitLine(p);
+    }
+}
+
+// Emits numbered lines until the pager stops (a key is read); returns how many went out.
+int linesUntilStop(OutputRig& r) {
+    std::size_t stops = r.keys.seen.size();
+    int lines = 0;
+    while (r.keys.seen.size() == stops && lines < 1000) {
+        r.p.out.outputLine = "line " + std::to_string(++lines);
+        emitLine(r.p);
+    }
+    return lines;
+}
+
+// One pager stop over a screen whose row 2 says which page it is, in a colour of its own.
+void stopOnPage(OutputRig& r, int pageNumber) {
+    r.screen().clear();
+    r.screen().locate(2, 1);
+    r.screen().setForeground(pageNumber % 16);
+    r.screen().print("page " + std::to_string(pageNumber));
+    int line = 0;
+    pageScreen(r.p, pageNumber, line, r.p.out.screenPage, r.p.out.reply);
+}
+
+std::string prompt(int count, bool more, bool previous) {
+    return " " + std::to_string(count) + "  records - " + (more ? "MORE - " : "NO more! - ") +
+           (previous ? "(P)revious page, " : "") + "(Enter) to Cont., (Q) to Quit";
+}
+
+TEST(Pager, StopsAfterTwentyOneLinesBelowTheHeadingAndGoesOnOnAFreshPage) {
+    OutputRig r;
+    r.p.out.reportTitle = "Test report";
+    r.p.out.recordCount = 25;
+    r.keys.push(2, ENTER);
+
+    // The first page counts from 0, so it stops after 22 lines; later pages after 21.
+    emitLines(r.p, 22, "A");
+    ASSERT_EQ(r.keys.seen.size(), 1u);
+    emitLines(r.p, 21, "B");
+    ASSERT_EQ(r.keys.seen.size(), 2u);
+
+    const ScreenRows& atStop = r.keys.seen[1];
+    EXPECT_EQ(atStop[1], "Test report");
+    for (int k = 1; k <= 21; ++k) EXPECT_EQ(atStop[k + 1], "B" + std::to_string(k));
+    EXPECT_EQ(atStop[23], "");
+    EXPECT_EQ(atStop[24], prompt(25, true, true));
+
+    emitLines(r.p, 1, "C");
+    EXPECT_EQ(r.rig.row(1), "Test report");
+    EXPECT_EQ(r.rig.row(2), "C1");
+    EXPECT_EQ(r.screen().cell(1, 1).attr, colorAttribute(r.p.settings.inputColor, 0));
+    EXPECT_EQ(r.screen().foreground(), r.p.settings.textColor);
+    EXPECT_EQ(r.p.out.screenPage, 3);
+    EXPECT_EQ(r.p.out.screenLine, 2);
+}
+
+TEST(Pager, ScreenHeadingIsTheListHeadingForSelectSortElseTheReportTitle) {
+    struct Case {
+        int reportKind;
+        const char* expected;
+    } cases[] = {{7, "  GivenNames  RIN"}, {1, " Ahnentafel"}, {4, " Ahnentafel"}};
+    for (const Case& c : cases) {
+        OutputRig r;
+        r.p.out.reportKind = c.reportKind;
+        r.p.out.reportTitle = " Ahnentafel";
+        r.p.headings.heading80 = "  GivenNames  RIN";
+        r.keys.push(ENTER);
+        emitLines(r.p, 22, "A");
+        EXPECT_EQ(r.rig.row(1), c.expected) << "report kind " << c.reportKind;
+    }
+}
+
+TEST(Pager, PromptShowsTheStoredCountAndWhatTheUserMayDo) {
+    struct Case {
+        int count;
+        int statusFlag;
+        int earlierStops;
+        std::string expected;
+    } cases[] = {
+        {25, 0, 0, prompt(25, true, false)},
+        {7, 1, 0, prompt(7, false, false)},
+        {1234, 0, 1, prompt(1234, true, true)},
+        {0, -1, 2, prompt(0, false, true)},
+    };
+    for (const Case& c : cases) {
+        OutputRig r;
+        r.keys.push(c.earlierStops + 1, ENTER);
+        for (int k = 1; k <= c.earlierStops; ++k) stopOnPage(r, k);
+        r.p.out.statusFlag = c.statusFlag;
+        int line = 0;
+        pageScreen(r.p, c.count, line, r.p.out.screenPage, r.p.out.reply);
+        EXPECT_EQ(r.keys.seen.back()[24], c.expected) << c.count;
+        EXPECT_EQ(r.p.out.reply, ENTER) << "Enter on the newest page returns as typed";
+        EXPECT_EQ(r.p.out.screenPage, c.earlierStops + 2);
+        EXPECT_EQ(r.screen().cell(24, 2).attr, colorAttribute(r.p.settings.promptColor, 0));
+    }
+}
+
+TEST(Pager, KeysAtTheNewestPage) {
+    struct Case {
+        std::vector<std::string> keys;
+        std::string reply;
+    } cases[] = {
+        {{"Q"}, "Q"},     {{"q"}, "Q"},
+        {{ESC}, "Q"},     {{"c"}, "C"},
+        {{ENTER}, ENTER}, {{"X", extendedKey(scan::UP), ENTER}, ENTER},  // other keys ask again
+    };
+    for (const Case& c : cases) {
+        OutputRig r;
+        for (const std::string& key : c.keys) r.keys.push(key);
+        stopOnPage(r, 1);
+        EXPECT_EQ(r.p.out.reply, c.reply);
+        EXPECT_EQ(r.keys.seen.size(), c.keys.size());
+        EXPECT_EQ(r.rig.bell.count, 0);
+    }
+}
+
+TEST(Pager, QuitAbandonsTheReportKeepingTheLineBeingEmitted) {
+    for (const std::string& key : {std::string("q"), ESC}) {
+        OutputRig r;
+        r.p.settings.asciiFileMode = 1;
+        r.keys.push(key);
+        EXPECT_THROW(emitLines(r.p, 22, "A"), ReturnToTopMenu);
+        EXPECT_EQ(r.p.out.reply, "Q");
+        EXPECT_EQ(r.p.out.outputLine, "A22");
+        std::string file = r.asciiFile();
+        EXPECT_NE(file.find("A21\r\n"), std::string::npos);
+        EXPECT_EQ(file.find("A22"), std::string::npos);
+    }
+}
+
+TEST(Pager, PreviousAtTheFirstStopOfTheRunBeepsAndTheOutputGoesOn) {
+    OutputRig r;
+    r.keys.push("p");
+    emitLines(r.p, 23, "A");
+    EXPECT_EQ(r.rig.bell.count, 1);
+    EXPECT_EQ(r.keys.seen.size(), 1u);
+    EXPECT_EQ(r.p.out.reply, "P");
+    EXPECT_EQ(r.rig.row(2), "A23");
+}
+
+TEST(Pager, PrinterOrFileOnLetsTheScreenScrollFor321Lines) {
+    struct Case {
+        int printerMode;
+        int asciiFileMode;
+        int firstStop;  // lines up to and including the one that stops
+        int nextStop;
+    } cases[] = {
+        {0, 0, 22, 21},
+        {1, 0, 322, 322},
+        {0, 1, 322, 322},
+        {2, 2, 322, 322},
+    };
+    for (const Case& c : cases) {
+        OutputRig r;
+        r.p.settings.printerMode = c.printerMode;
+        r.p.settings.asciiFileMode = c.asciiFileMode;
+        r.keys.push(2, ENTER);
+        suppressScreenPaging(r.p);
+        EXPECT_EQ(linesUntilStop(r), c.firstStop) << c.printerMode << c.asciiFileMode;
+        EXPECT_EQ(linesUntilStop(r), c.nextStop) << c.printerMode << c.asciiFileMode;
+    }
+}
+
+TEST(Pager, NinthStopDropsTheOldestPageAndPreviousStepsBackSevenTimes) {
+    OutputRig r;
+    r.p.out.reportTitle = "Pages";
+    r.keys.push(9, ENTER);
+    for (int k = 1; k <= 9; ++k) stopOnPage(r, k);
+    ASSERT_EQ(r.p.pages.pagesStored, PAGE_HISTORY_SIZE);
+    ASSERT_EQ(r.p.pages.pageShown, PAGE_HISTORY_SIZE);
+    for (int entry = 1; entry <= PAGE_HISTORY_SIZE; ++entry) {
+        EXPECT_EQ(r.p.pages.entries[entry].recordCount, entry + 1);
+        EXPECT_EQ(r.p.pages.entries[entry].chars.substr(0, 6), "page " + std::to_string(entry + 1));
+    }
+
+    // Tenth stop: the history holds pages 3..10; eight P's reach page 3 and then beep.
+    r.keys.push(8, "P");
+    r.keys.push(8, ENTER);
+    std::size_t first = r.keys.seen.size();
+    stopOnPage(r, 10);
+    ASSERT_EQ(r.keys.seen.size(), first + 16);
+    for (int back = 1; back <= 7; ++back) {
+        const ScreenRows& shown = r.keys.seen[first + back];
+        int pageNumber = 10 - back;
+        EXPECT_EQ(shown[1], "Pages");
+        EXPECT_EQ(shown[2], "page " + std::to_string(pageNumber));
+        EXPECT_EQ(shown[24], prompt(pageNumber, true, back < 7));
+    }
+    EXPECT_EQ(r.rig.bell.count, 1);
+    EXPECT_EQ(r.keys.seen[first + 8][2], "page 3");
+    // Going forward again restores each page's cells, attributes included.
+    EXPECT_EQ(r.keys.seen[first + 9][2], "page 4");
+    EXPECT_EQ(r.keys.seen[first + 15][2], "page 10");
+    EXPECT_EQ(r.screen().cell(2, 1).attr, colorAttribute(10, r.p.settings.backgroundColor));
+    EXPECT_EQ(r.p.out.reply, ENTER);
+}
+
+TEST(Pager, StopAfterPagingBackAndQuitOverwritesTheNewestEntry) {
+    OutputRig r;
+    r.keys.push(7, ENTER);
+    for (int k = 1; k <= 7; ++k) stopOnPage(r, k);
+    r.keys.push("P");
+    r.keys.push("P");
+    r.keys.push("Q");
+    stopOnPage(r, 8);
+    ASSERT_EQ(r.p.pages.pageShown, 6);
+    ASSERT_EQ(r.p.out.reply, "Q");
+
+    // A later report: its first stop shows the earlier pages under its own heading.
+    r.p.out.reportTitle = "Later report";
+    r.keys.push("P");
+    r.keys.push(2, ENTER);
+    stopOnPage(r, 9);
+    const int expectedCounts[] = {0, 1, 2, 3, 4, 5, 6, 7, 9};
+    for (int entry = 1; entry <= PAGE_HISTORY_SIZE; ++entry) {
+        EXPECT_EQ(r.p.pages.entries[entry].recordCount, expectedCounts[entry]) << entry;
+    }
+    const ScreenRows& previous = r.keys.seen[r.keys.seen.size() - 2];
+    EXPECT_EQ(previous[1], "Later report");
+    EXPECT_EQ(previous[2], "page 7");
+}
+
+}  // namespace

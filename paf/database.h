@@ -10,14 +10,16 @@ inline constexpr int MAX_INDIVIDUALS = 1600;
 
 // A file of fixed-length records held in memory; record n is at (n - 1) x length.
 class PafFile {
-public:
+  public:
     PafFile() = default;
     PafFile(std::string bytes, int recordLength);
     // Record n (from 1); beyond the end, or n < 1, a record of NULs.
     std::string record(long n) const;
     bool empty() const { return bytes_.empty(); }
+    // Records held, a last partial record counted.
+    long recordCount() const;
 
-private:
+  private:
     std::string bytes_;
     int recordLength_ = 1;
 };
@@ -39,6 +41,13 @@ struct PafDatabase {
 };
 
 struct Program;
+
+inline constexpr const char* NAME_FILE_NAME = "NAME2.DAT";
+inline constexpr const char* INDIVIDUAL_FILE_NAME = "INDIV2.DAT";
+inline constexpr const char* MARRIAGE_FILE_NAME = "MARR2.DAT";
+inline constexpr const char* NOTES_FILE_NAME = "NOTES2.DAT";
+inline constexpr const char* SUBMITTER_FILE_NAME = "NAMADD2.DAT";
+inline constexpr const char* TITLE_FILE_NAME = "REPTITL2.DAT";
 
 // Opens the six files from dataPath and checks the number of individuals; on 0 or more than
 // MAX_INDIVIDUALS shows the message, pauses and quits.

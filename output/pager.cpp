@@ -5,7 +5,7 @@
 #include "frame/number_text.h"
 #include "frame/program.h"
 #include "frame/screen_blocks.h"
-#include "paf/text.h"
+#include "output/prompts.h"
 #include "platform/keyboard.h"
 
 namespace {
@@ -54,7 +54,7 @@ void pageScreen(Program& p, int count, int& /*line*/, int& page, std::string& ke
     storeScreenPage(p, count);
     for (;;) {
         showPrompt(p);
-        key = toUpperCase(p.io.keyboard.readKey());
+        key = keyUpperCase(p.io.keyboard.readKey());
         if (key == std::string(1, KEY_ESC) || key == "Q") {
             key = "Q";
             return;

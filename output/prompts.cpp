@@ -8,13 +8,18 @@ constexpr int BLINK = 16;
 constexpr const char* KEY_MARK = "\x16";  // the thick low bar
 }  // namespace
 
+std::string keyUpperCase(std::string_view key) {
+    if (!key.empty() && key.front() == '\0') return std::string(key);
+    return toUpperCase(key);
+}
+
 void waitForKey(Program& p, std::string& key) {
     Screen& screen = p.io.screen;
     screen.newLine();
     screen.setForeground(p.settings.promptColor);
     screen.print(CONTINUE_PROMPT);
     screen.newLine();
-    key = toUpperCase(p.io.keyboard.readKey());
+    key = keyUpperCase(p.io.keyboard.readKey());
     screen.setForeground(p.settings.textColor);
 }
 
@@ -27,7 +32,7 @@ void readKey(Program& p) {
     screen.setForeground(p.settings.inputColor);
     // The mark stays until the echo or the next text covers it.
     screen.locate(row, column);
-    p.out.reply = toUpperCase(p.io.keyboard.readKey());
+    p.out.reply = keyUpperCase(p.io.keyboard.readKey());
     screen.setForeground(p.settings.textColor);
 }
 

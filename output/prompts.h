@@ -1,10 +1,15 @@
 #pragma once
 // The one-key prompts.
 #include <string>
+#include <string_view>
 
 struct Program;
 
 inline constexpr const char* CONTINUE_PROMPT = "Press any key to continue...(Q to Quit)";
+
+// A key as the prompts compare it: upper case, but an extended key (NUL + scan code) as read,
+// so its scan code never turns into a letter.
+std::string keyUpperCase(std::string_view key);
 
 void waitForKey(Program& p, std::string& key);
 void readKey(Program& p);      // key, upper case, into reply

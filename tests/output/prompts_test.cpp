@@ -28,6 +28,7 @@ TEST(Prompts, ReadKeyShowsABlinkingMarkAndKeepsTheKeyUpperCase) {
         {"7", "7"},
         {"\x84", "\x8E"},  // a-umlaut
         {extendedKey(scan::UP), extendedKey(scan::UP)},
+        {extendedKey(scan::F12), extendedKey(scan::F12)},  // scan code 134 is not a letter here
         {std::string(1, KEY_ESC), std::string(1, KEY_ESC)},
     };
     for (const Case& c : cases) {

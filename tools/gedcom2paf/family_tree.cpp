@@ -1,0 +1,287 @@
+#include "tools/gedcom2paf/family_tree.h"
+
+#include <algorithm>
+#include <map>
+
+namespace {
+using XrefIndex = std::map<std::string, int>;
+
+struct RawLinks {
+    std::vector<std::pair<std::string, int>> famc, fams;  // xref, line
+};
+
+struct RawFamily {
+    std::pair<std::string, int> husband, wife;
+    std::vector<std::pair<std::string, int>> children;
+};
+
+struct Reading {
+    FamilyTree tree;
+    std::map<std::string, const GedcomNode*> noteRecords;
+    XrefIndex personIndex, familyIndex;
+    std::vector<RawLinks> personLinks;
+    std::vector<RawFamily> familyLinks;
+
+    void note(int line, const std::string& text) { tree.notices.push_back(atLine(line, text)); }
+};
+
+bool contains(const std::vector<int>& list, int value) {
+    return std::find(list.begin(), list.end(), value) != list.end();
+}
+
+// The note text of a NOTE line and its CONT and CONC lines.
+NoteText noteText(const GedcomNode& node) {
+    NoteText note;
+    note.lineNumber = node.lineNumber;
+    note.lines.push_back(node.value);
+    for (const GedcomNode& part : node.children) {
+        if (part.tag == "CONT") note.lines.push_back(part.value);
+        if (part.tag == "CONC") note.lines.back() += part.value;
+    }
+    return note;
+}
+
+EventText eventText(const GedcomNode& event) {
+    EventText text;
+    if (const GedcomNode* date = event.child("DATE")) {
+        text.date = date->value;
+        text.dateLine = date->lineNumber;
+    }
+    if (const GedcomNode* place = event.child("PLAC")) {
+        text.place = place->value;
+        text.placeLine = place->lineNumber;
+    }
+    return text;
+}
+
+void readEvent(Reading& r, const GedcomNode& node, EventText& event, bool& seen) {
+    if (seen) {
+        r.note(node.lineNumber, "second " + node.tag + " of the person not carried over");
+        return;
+    }
+    seen = true;
+    event = eventText(node);
+}
+
+void readPerson(Reading& r, const GedcomNode& record) {
+    Person person;
+    RawLinks links;
+    person.xref = record.xref;
+    person.lineNumber = record.lineNumber;
+    bool birth = false, christening = false, death = false, burial = false, named = false;
+    for (const GedcomNode& n : record.children) {
+        if (n.tag == "NAME") {
+            if (named) {
+                r.note(n.lineNumber, "second NAME of the person not carried over");
+                continue;
+            }
+            named = true;
+            person.name = n.value;
+            person.nameLine = n.lineNumber;
+        } else if (n.tag == "SEX") {
+            if (n.value == "M" || n.value == "F") person.sex = n.value[0];
+        } else if (n.tag == "BIRT") {
+            readEvent(r, n, person.birth, birth);
+        } else if (n.tag == "CHR") {
+            readEvent(r, n, person.christening, christening);
+        } else if (n.tag == "DEAT") {
+            readEvent(r, n, person.death, death);
+        } else if (n.tag == "BURI") {
+            readEvent(r, n, person.burial, burial);
+        } else if (n.tag == "REFN") {
+            person.idNumber = n.value;
+            person.idLine = n.lineNumber;
+        } else if (n.tag == "NOTE") {
+            if (!n.value.empty() && n.value.front() == '@' && n.value.back() == '@') {
+                auto found = r.noteRecords.find(n.value);
+                if (found == r.noteRecords.end()) {
+                    r.note(n.lineNumber, "note " + n.value + " is not in the file");
+                } else {
+                    person.notes.push_back(noteText(*found->second));
+                }
+            } else {
+                person.notes.push_back(noteText(n));
+            }
+        } else if (n.tag == "FAMC") {
+            links.famc.emplace_back(n.value, n.lineNumber);
+        } else if (n.tag == "FAMS") {
+            links.fams.emplace_back(n.value, n.lineNumber);
+        } else if (n.tag != "CHAN" && n.tag != "RIN" && n.tag != "_UID") {
+            r.note(n.lineNumber, n.tag + " of the person not carried over");
+        }
+    }
+    r.tree.people.push_back(std::move(person));
+    r.personLinks.push_back(std::move(links));
+}
+
+void readFamily(Reading& r, const GedcomNode& record) {
+    Family family;
+    RawFamily links;
+    family.xref = record.xref;
+    family.lineNumber = record.lineNumber;
+    bool married = false;
+    for (const GedcomNode& n : record.children) {
+        if (n.tag == "HUSB") {
+            links.husband = {n.value, n.lineNumber};
+        } else if (n.tag == "WIFE") {
+            links.wife = {n.value, n.lineNumber};
+        } else if (n.tag == "CHIL") {
+            links.children.emplace_back(n.value, n.lineNumber);
+        } else if (n.tag == "MARR") {
+            readEvent(r, n, family.marriage, married);
+        } else if (n.tag != "CHAN" && n.tag != "RIN" && n.tag != "_UID") {
+            r.note(n.lineNumber, n.tag + " of the family not carried over");
+        }
+    }
+    r.tree.families.push_back(std::move(family));
+    r.familyLinks.push_back(std::move(links));
+}
+
+void readSubmitter(Reading& r, const GedcomNode& record) {
+    Submitter& s = r.tree.submitter;
+    s.name = record.childValue("NAME");
+    const GedcomNode* address = record.child("ADDR");
+    if (!address) return;
+    if (!address->value.empty()) s.addressLines.push_back(address->value);
+    for (const GedcomNode* line : address->childrenTagged("CONT")) {
+        s.addressLines.push_back(line->value);
+    }
+    if (!s.addressLines.empty()) return;
+    // Only the structured parts are given: street lines, then city, state and postcode, then
+    // the country.
+    for (const char* tag : {"ADR1", "ADR2", "ADR3"}) {
+        if (!address->childValue(tag).empty()) s.addressLines.push_back(address->childValue(tag));
+    }
+    std::string town = address->childValue("CITY");
+    for (const char* tag : {"STAE", "POST"}) {
+        std::string part = address->childValue(tag);
+        if (part.empty()) continue;
+        town += (town.empty() ? "" : (std::string(tag) == "STAE" ? ", " : " ")) + part;
+    }
+    if (!town.empty()) s.addressLines.push_back(town);
+    if (!address->childValue("CTRY").empty()) s.addressLines.push_back(address->childValue("CTRY"));
+}
+
+// The database title: the HEAD's NOTE (its first line), or else the HEAD's FILE name.
+std::string headTitle(const GedcomNode& head) {
+    if (const GedcomNode* note = head.child("NOTE")) {
+        if (!note->value.empty()) return note->value;
+    }
+    return head.childValue("FILE");
+}
+
+void defineXrefs(Reading& r, const GedcomFile& file) {
+    int people = 0, families = 0;
+    for (const GedcomNode& record : file.records) {
+        XrefIndex* index = nullptr;
+        int position = 0;
+        if (record.tag == "INDI") {
+            index = &r.personIndex;
+            position = people++;
+        } else if (record.tag == "FAM") {
+            index = &r.familyIndex;
+            position = families++;
+        } else if (record.tag == "NOTE" && !record.xref.empty()) {
+            if (!r.noteRecords.emplace(record.xref, &record).second) {
+                throw GedcomError(record.lineNumber, record.xref + " is defined twice");
+            }
+        }
+        if (!index || record.xref.empty()) continue;
+        if (!index->emplace(record.xref, position).second) {
+            throw GedcomError(record.lineNumber, record.xref + " is defined twice");
+        }
+    }
+}
+
+int resolve(Reading& r, const XrefIndex& index, const std::pair<std::string, int>& link) {
+    if (link.first.empty()) return -1;
+    auto found = index.find(link.first);
+    if (found != index.end()) return found->second;
+    r.note(link.second, link.first + " is not in the file: link dropped");
+    return -1;
+}
+
+// Makes every link go both ways, in the orders the file gives.
+void joinLinks(Reading& r) {
+    FamilyTree& t = r.tree;
+    for (std::size_t p = 0; p < t.people.size(); ++p) {
+        for (const auto& link : r.personLinks[p].famc) {
+            int f = resolve(r, r.familyIndex, link);
+            if (f < 0) continue;
+            if (t.people[p].parentFamily < 0) {
+                t.people[p].parentFamily = f;
+            } else if (t.people[p].parentFamily != f) {
+                r.note(link.second, "second parents' family " + link.first + " not carried over");
+            }
+        }
+    }
+    for (std::size_t f = 0; f < t.families.size(); ++f) {
+        Family& family = t.families[f];
+        family.husband = resolve(r, r.personIndex, r.familyLinks[f].husband);
+        family.wife = resolve(r, r.personIndex, r.familyLinks[f].wife);
+        if (family.wife >= 0 && family.wife == family.husband) {
+            r.note(r.familyLinks[f].wife.second, "the husband cannot be the wife too: dropped");
+            family.wife = -1;
+        }
+    }
+    for (std::size_t p = 0; p < t.people.size(); ++p) {
+        for (const auto& link : r.personLinks[p].fams) {
+            int f = resolve(r, r.familyIndex, link);
+            if (f < 0 || contains(t.people[p].marriages, f)) continue;
+            const Family& family = t.families[f];
+            if (family.husband == static_cast<int>(p) || family.wife == static_cast<int>(p)) {
+                t.people[p].marriages.push_back(f);
+            } else {
+                r.note(link.second, link.first + " does not name this person as a partner");
+            }
+        }
+    }
+    for (std::size_t f = 0; f < t.families.size(); ++f) {
+        for (int partner : {t.families[f].husband, t.families[f].wife}) {
+            if (partner >= 0 && !contains(t.people[partner].marriages, static_cast<int>(f))) {
+                t.people[partner].marriages.push_back(static_cast<int>(f));
+            }
+        }
+    }
+    for (std::size_t f = 0; f < t.families.size(); ++f) {
+        Family& family = t.families[f];
+        for (const auto& link : r.familyLinks[f].children) {
+            int c = resolve(r, r.personIndex, link);
+            if (c < 0) continue;
+            Person& child = t.people[c];
+            if (child.parentFamily < 0) child.parentFamily = static_cast<int>(f);
+            if (child.parentFamily != static_cast<int>(f)) {
+                r.note(link.second, link.first + " already has parents: second family dropped");
+            } else if (!contains(family.children, c)) {
+                family.children.push_back(c);
+            }
+        }
+    }
+    for (std::size_t p = 0; p < t.people.size(); ++p) {
+        int f = t.people[p].parentFamily;
+        if (f >= 0 && !contains(t.families[f].children, static_cast<int>(p))) {
+            t.families[f].children.push_back(static_cast<int>(p));
+        }
+    }
+}
+}  // namespace
+
+FamilyTree readFamilyTree(const GedcomFile& file) {
+    Reading r;
+    r.tree.notices = file.notices;
+    defineXrefs(r, file);
+    const GedcomNode& head = file.records.front();
+    r.tree.title = headTitle(head);
+    const GedcomNode* submitter = nullptr;
+    std::string submitterXref = head.childValue("SUBM");
+    for (const GedcomNode& record : file.records) {
+        if (record.tag == "INDI") readPerson(r, record);
+        if (record.tag == "FAM") readFamily(r, record);
+        if (record.tag == "SUBM" && (!submitter || record.xref == submitterXref)) {
+            submitter = &record;
+        }
+    }
+    if (submitter) readSubmitter(r, *submitter);
+    joinLinks(r);
+    return r.tree;
+}

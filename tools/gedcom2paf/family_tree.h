@@ -1,0 +1,61 @@
+#pragma once
+// The family as read from GEDCOM: people, families and their links, made consistent so that
+// every link goes both ways (a child's parents' family lists the child, a spouse's family
+// names the spouse). Indices refer into the vectors; -1 means none.
+#include <string>
+#include <vector>
+
+#include "tools/gedcom2paf/gedcom_reader.h"
+
+struct EventText {
+    std::string date;
+    int dateLine = 0;
+    std::string place;
+    int placeLine = 0;
+};
+
+// One NOTE: its lines as CONT starts them (CONC already joined), and where it stood.
+struct NoteText {
+    std::vector<std::string> lines;
+    int lineNumber = 0;
+};
+
+struct Person {
+    std::string xref;
+    int lineNumber = 0;
+    std::string name;  // the NAME value, "Given /Surname/"
+    int nameLine = 0;
+    char sex = 0;  // 'M', 'F', or 0 when not given
+    EventText birth, christening, death, burial;
+    std::string idNumber;  // REFN
+    int idLine = 0;
+    std::vector<NoteText> notes;
+    int parentFamily = -1;
+    std::vector<int> marriages;  // own families, in the person's FAMS order
+};
+
+struct Family {
+    std::string xref;
+    int lineNumber = 0;
+    int husband = -1;
+    int wife = -1;
+    std::vector<int> children;  // in CHIL order
+    EventText marriage;
+};
+
+struct Submitter {
+    std::string name;
+    std::vector<std::string> addressLines;
+};
+
+struct FamilyTree {
+    std::vector<Person> people;
+    std::vector<Family> families;
+    Submitter submitter;
+    std::string title;
+    std::vector<std::string> notices;
+};
+
+// Reads the records of the file; links that cannot be carried over are noted and dropped.
+// Throws GedcomError for an xref defined twice.
+FamilyTree readFamilyTree(const GedcomFile& file);

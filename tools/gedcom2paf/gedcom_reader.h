@@ -1,0 +1,40 @@
+#pragma once
+// The GEDCOM line grammar: "level [@xref@] TAG [value]", read into a tree of records, with
+// every line's text in code page 437 and its line number kept for the messages.
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct GedcomNode {
+    int level = 0;
+    int lineNumber = 0;
+    std::string xref;   // "@I1@" on a record that has one, else empty
+    std::string tag;    // upper case
+    std::string value;  // the text after the tag and one blank
+    std::vector<GedcomNode> children;
+
+    const GedcomNode* child(std::string_view childTag) const;  // first with that tag, or null
+    std::vector<const GedcomNode*> childrenTagged(std::string_view childTag) const;
+    std::string childValue(std::string_view childTag) const;  // empty when absent
+};
+
+struct GedcomFile {
+    std::vector<GedcomNode> records;   // level-0 records, HEAD first, TRLR left out
+    std::vector<std::string> notices;  // things read but not carried over, with line numbers
+};
+
+// A file that cannot be read as GEDCOM: the line where reading stopped and why.
+class GedcomError : public std::runtime_error {
+  public:
+    GedcomError(int lineNumber, const std::string& what);
+    int lineNumber() const { return lineNumber_; }
+
+  private:
+    int lineNumber_;
+};
+
+GedcomFile readGedcom(std::string_view bytes);
+
+// "line N: text", the form of every message about the input.
+std::string atLine(int lineNumber, const std::string& text);

@@ -1,0 +1,117 @@
+#include "select/select_menu.h"
+
+#include <array>
+
+#include "frame/configuration.h"
+#include "frame/control.h"
+#include "frame/program.h"
+#include "output/help_viewer.h"
+#include "output/prompts.h"
+#include "select/criteria_dialogs.h"
+#include "select/rin_limit.h"
+#include "select/select_screen.h"
+#include "select/sort_menu.h"
+
+namespace {
+
+constexpr int SELECT_TEXT_FIRST = 115, SELECT_TEXT_LAST = 121;
+constexpr int SELECT_HELP_PAGE = 9;
+constexpr std::array<const char*, 8> SELECT_LABELS{
+    "All",          "by RINs", "by Search Strings", "Males only",
+    "Females only", "Living",  "Date of Birth",     "by State/or/Country"};
+
+void showSelectHeading(Program& p) {
+    const Settings& s = p.settings;
+    p.io.screen.clear();
+    useColor(p, s.textColor);
+    p.out.reportTitle = " Select";
+    showTextLines(p, SELECT_TEXT_FIRST, SELECT_TEXT_LAST);
+    putLine(p);
+    useColor(p, s.inputColor);
+    put(p, "Surname will be ");
+    useColor(p, s.promptColor);
+    put(p, s.surnameCaps == 1 ? "all caps." : "as in PAF data.");
+    useColor(p, s.inputColor);
+    putLine(p, "  --> to change format press F <--");
+    useColor(p, s.textColor);
+}
+
+void showSelectChoices(Program& p) {
+    putLine(p);
+    putLine(p, "Which records do you want to select?");
+    for (std::size_t k = 0; k < SELECT_LABELS.size(); ++k) {
+        putMenuItem(p, static_cast<int>(k) + 1, SELECT_LABELS[k]);
+    }
+    putLine(p, "    9  Help");
+    putLine(p, "    0  Quit");
+    putLine(p);
+    useColor(p, p.settings.inputColor);
+    put(p, " Make your selection 1 2 3 4 5 6 7 8 9 or 0: ");
+    readKeyEcho(p);
+}
+
+// The Select screen: returns the choice 1..8 once one is made.
+int askSelectChoice(Program& p) {
+    showSelectHeading(p);
+    for (;;) {
+        showSelectChoices(p);
+        const std::string key = p.out.reply;
+        if (key == std::string(1, KEY_ESC) || key == "0" || key == "Q") throw ReturnToTopMenu{};
+        if (key == "F") {
+            p.settings.surnameCaps = p.settings.surnameCaps == 1 ? 0 : 1;
+            showSelectHeading(p);
+            continue;
+        }
+        if (key == "H" || key == "9") {
+            showHelp(p, SELECT_HELP_PAGE);
+            showSelectHeading(p);
+            continue;
+        }
+        if (key.size() == 1 && key[0] >= '1' && key[0] <= '8') return key[0] - '0';
+        p.io.bell.beep();
+        p.io.screen.clear();
+    }
+}
+
+void askCriterionValues(Program& p, int choice) {
+    SelectCriteria& s = p.select;
+    switch (choice) {
+        case SELECT_ALL:
+            s.rinListTexts.fill({});
+            selectAllRins(p);
+            break;
+        case SELECT_BY_NAME_STRINGS:
+            limitRinsDialog(p);
+            askNameStrings(p);
+            break;
+        case SELECT_LIVING:
+            limitRinsDialog(p);
+            askLivingChoice(p);
+            break;
+        case SELECT_BIRTH_YEAR:
+            limitRinsDialog(p);
+            askBirthYears(p);
+            break;
+        case SELECT_BY_PLACE:
+            limitRinsDialog(p);
+            askPlaceStrings(p);
+            break;
+        default:  // by RINs, males, females: the RIN list is all they need
+            limitRinsDialog(p);
+            break;
+    }
+}
+
+}  // namespace
+
+void selectMenu(Program& p) {
+    for (;;) {
+        const int choice = askSelectChoice(p);
+        p.select.selectChoice = choice;
+        p.select.selectDescription = SELECT_LABELS[static_cast<std::size_t>(choice - 1)];
+        useColor(p, p.settings.textColor);
+        p.io.screen.clear();
+        askCriterionValues(p, choice);
+        sortMenu(p);
+    }
+}

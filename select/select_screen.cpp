@@ -1,0 +1,32 @@
+#include "select/select_screen.h"
+
+#include "frame/number_text.h"
+#include "frame/program.h"
+
+void useColor(Program& p, int foreground) {
+    p.io.screen.setForeground(foreground);
+}
+
+void put(Program& p, std::string_view text) {
+    p.io.screen.print(text);
+}
+
+void putLine(Program& p, std::string_view text) {
+    p.io.screen.print(text);
+    p.io.screen.newLine();
+}
+
+void putMenuItem(Program& p, int number, std::string_view label) {
+    putLine(p, "   " + printedNumber(number) + "  " + std::string(label));
+}
+
+std::string fitted(std::string_view text, std::size_t width) {
+    std::string out(text.substr(0, width));
+    out.resize(width, ' ');
+    return out;
+}
+
+std::string rightAligned(long value, std::size_t width) {
+    const std::string text = std::string(width, ' ') + numberText(value);
+    return text.substr(text.size() - width);
+}

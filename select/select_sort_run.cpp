@@ -1,0 +1,69 @@
+#include "select/select_sort_run.h"
+
+#include "frame/control.h"
+#include "frame/number_text.h"
+#include "frame/program.h"
+#include "frame/status_line.h"
+#include "output/output_files.h"
+#include "output/pager.h"
+#include "output/prompts.h"
+#include "select/list_pass.h"
+#include "select/select_screen.h"
+#include "select/selected_record.h"
+#include "select/selection_pass.h"
+#include "select/sort_records.h"
+#include "select/sort_store.h"
+
+namespace {
+
+constexpr std::size_t SUBMITTER_WIDTH = 34;
+constexpr char FORM_FEED[] = "\f";
+
+void showFileHeadingNotice(Program& p) {
+    const PafDatabase& db = p.db;
+    putLine(p);
+    putLine(p, "PAF data prepared by:             <--- This heading will be added");
+    putLine(p, fitted(db.submitterName, SUBMITTER_WIDTH) + "     to the ASCII KINSCOPE.OUT file.");
+    for (const std::string* line : {&db.submitterAddress1, &db.submitterAddress2,
+                                    &db.submitterAddress3, &db.submitterAddress4}) {
+        putLine(p, *line);
+    }
+    std::string key;
+    waitForKey(p, key);
+    p.io.screen.clear();
+}
+
+}  // namespace
+
+int sortRun(Program& p, SortStore& store, int recordLength, int& count, int& flag) {
+    const int error = store.prepare(p.io.memory.freeBytes(), recordLength);
+    if (error != SORT_NO_ERROR) return error;
+    selectionPass(p, store);
+    sortRecords(store, p.select.sortKey);
+    listPass(p, store, count, flag);
+    return SORT_NO_ERROR;
+}
+
+void selectSortRun(Program& p) {
+    showFileHeadingNotice(p);
+    {
+        // The store's work file goes with it, also when the run is abandoned or fails.
+        SortStore store(p.io.files);
+        const int error =
+            sortRun(p, store, SELECTED_RECORD_LENGTH, p.out.recordCount, p.out.statusFlag);
+        if (error != SORT_NO_ERROR) {
+            putLine(p, "Error " + printedNumber(error) + " during sort.");
+        } else {
+            putLine(p);
+            p.display.statusText =
+                " " + p.select.sortDescription + "       Sort sucessfully completed.";
+            showStatus(p);
+        }
+        if (p.out.reply != "Q") {
+            pageScreen(p, p.out.recordCount, p.out.screenLine, p.out.screenPage, p.out.reply);
+        }
+        store.clear();
+    }
+    if (p.settings.printerMode > 0) printLine(p, FORM_FEED);
+    throw ReturnToTopMenu{};
+}

@@ -1,0 +1,68 @@
+#include "select/sort_menu.h"
+
+#include <array>
+
+#include "frame/program.h"
+#include "output/help_viewer.h"
+#include "output/output_options.h"
+#include "output/prompts.h"
+#include "paf/text.h"
+#include "select/select_screen.h"
+
+namespace {
+
+constexpr int SELECT_HELP_PAGE = 9;
+constexpr int SELECT_SORT_REPORT = 7;
+constexpr std::array<const char*, 5> SORT_LABELS{"Alphabetically by Surname-Given", "RIN",
+                                                 "DOB (YYYYMMDD)", "DOB (MMDD)", "MRIN"};
+
+void showSortScreen(Program& p) {
+    p.io.screen.clear();
+    useColor(p, p.settings.textColor);
+    putLine(p);
+    put(p, "You Select criteria is ");
+    useColor(p, p.settings.inputColor);
+    putLine(p, p.select.selectDescription);
+    useColor(p, p.settings.textColor);
+    putLine(p, "Now choose how you want the records Sorted for output.");
+    for (std::size_t k = 0; k < SORT_LABELS.size(); ++k) {
+        putMenuItem(p, static_cast<int>(k) + 1, SORT_LABELS[k]);
+    }
+    putLine(p, "    6  Help");
+    putLine(p, "    0  QUIT");
+    putLine(p);
+    useColor(p, p.settings.inputColor);
+    put(p, "Make your selection 1 2 3 4 5 6 or 0: ");
+    readKeyEcho(p);
+}
+
+}  // namespace
+
+void sortMenu(Program& p) {
+    if (p.out.statusFlag != 0) {
+        p.out.statusFlag = 0;
+        return;
+    }
+    for (;;) {
+        showSortScreen(p);
+        const std::string key = p.out.reply;
+        if (key == std::string(1, KEY_ESC) || key == "0" || key == "Q") return;
+        if (key == "H" || key == "6") {
+            showHelp(p, SELECT_HELP_PAGE);
+            continue;
+        }
+        if (key.size() == 1 && key[0] >= '1' && key[0] <= '5') {
+            SelectCriteria& s = p.select;
+            s.sortKey = key[0] - '0';
+            s.sortDescription = SORT_LABELS[static_cast<std::size_t>(s.sortKey - 1)];
+            p.out.reportKind = SELECT_SORT_REPORT;
+            if (s.selectChoice != SELECT_BY_RINS) {
+                s.selectDescription += " (RINs" + s.rinListText + ")";
+            }
+            s.selectDescription = collapseBlanks(s.selectDescription);
+            runOutputOptions(p);
+        } else {
+            p.io.bell.beep();
+        }
+    }
+}

@@ -1,0 +1,183 @@
+#include "select/sort_store.h"
+
+#include <cmath>
+
+#include "platform/fatal.h"
+
+SortStore::SortStore(FileSystem& files) : files_(files) {}
+
+SortStore::~SortStore() {
+    discardWorkFile();
+}
+
+int SortStore::prepare(long freeBytes, int length) {
+    constexpr int SHORTEST_RECORD = 2;
+    constexpr double LOW_MEMORY_SHARE = 3.0;
+    long blockSize = SORT_BLOCK_BYTES;
+    if (length < SHORTEST_RECORD) return SORT_ERROR_RECORD_LENGTH;
+    recordLength = length;
+    long free = freeBytes;
+    if (free < SORT_LOW_MEMORY)
+        blockSize = std::lround(static_cast<double>(free) / LOW_MEMORY_SHARE);
+    recordsPerBlock = static_cast<int>(blockSize / recordLength);
+    if (recordsPerBlock < 1) return SORT_ERROR_MEMORY;
+    blockBytes = recordsPerBlock * recordLength;
+    if (free > SORT_MEMORY_CAP) free = SORT_MEMORY_CAP;
+    lastBuffer = static_cast<int>(std::lround((static_cast<double>(free) - 0.5) / blockBytes));
+    buffers.assign(static_cast<std::size_t>(lastBuffer) + 1, SortBuffer{});
+    currentBuffer = 0;
+    currentBlock = 0;
+    buffers[0] = SortBuffer{std::string(static_cast<std::size_t>(blockBytes), ' '), 0, true};
+    nextPosition = 0;
+    nextByte = 0;
+    recordTotal = 0;
+    readIndex = 0;
+    return SORT_NO_ERROR;
+}
+
+void SortStore::addRecord(std::string_view record) {
+    if (nextPosition > recordsPerBlock) {
+        // The current block is full. The first lastBuffer blocks keep their buffers; the last
+        // buffer serves every later block in turn, each written out when the next begins.
+        if (currentBuffer == lastBuffer) {
+            if (!workFileOpen) openWorkFile();
+            writeBlock(buffers[static_cast<std::size_t>(currentBuffer)]);
+        } else {
+            ++currentBuffer;
+        }
+        ++currentBlock;
+        SortBuffer& buffer = buffers[static_cast<std::size_t>(currentBuffer)];
+        buffer =
+            SortBuffer{std::string(static_cast<std::size_t>(blockBytes), ' '), currentBlock, true};
+        nextPosition = 1;
+        nextByte = 1;
+    }
+    if (nextPosition <= 0) {
+        nextPosition = 1;
+        nextByte = 1;
+    }
+    std::string text(record.substr(0, static_cast<std::size_t>(recordLength)));
+    text.resize(static_cast<std::size_t>(recordLength), ' ');
+    buffers[static_cast<std::size_t>(currentBuffer)].text.replace(
+        static_cast<std::size_t>(nextByte - 1), text.size(), text);
+    ++recordTotal;
+    ++nextPosition;
+    nextByte += recordLength;
+}
+
+int SortStore::locateBlock(int n, int keep1, int keep2) {
+    const int block = n / recordsPerBlock;
+    for (int b = 0; b <= lastBuffer; ++b) {
+        if (buffers[static_cast<std::size_t>(b)].block == block) return b;
+    }
+    // Every block is in a buffer or in the open work file, so this is an internal fault.
+    if (!workFileOpen) throw FatalError("Can't find record", std::to_string(n));
+    int chosen = lastBuffer;
+    if (n != keep1) {
+        const int pinned1 = keep1 / recordsPerBlock;
+        const int pinned2 = keep2 / recordsPerBlock;
+        for (int b = 0; b <= lastBuffer; ++b) {
+            const int held = buffers[static_cast<std::size_t>(b)].block;
+            if (held != pinned1 && held != pinned2) {
+                chosen = b;
+                break;
+            }
+        }
+    }
+    SortBuffer& buffer = buffers[static_cast<std::size_t>(chosen)];
+    if (buffer.modified && buffer.block >= 0) writeBlock(buffer);
+    readBlock(buffer, block);
+    return chosen;
+}
+
+std::string_view SortStore::getRecord(int n, int buffer) const {
+    const auto start = static_cast<std::size_t>((n % recordsPerBlock) * recordLength);
+    return std::string_view(buffers[static_cast<std::size_t>(buffer)].text)
+        .substr(start, static_cast<std::size_t>(recordLength));
+}
+
+void SortStore::swapRecords(int nA, int bufferA, int nB, int bufferB) {
+    const std::string copyA(getRecord(nA, bufferA));
+    const std::string copyB(getRecord(nB, bufferB));
+    const auto length = static_cast<std::size_t>(recordLength);
+    SortBuffer& a = buffers[static_cast<std::size_t>(bufferA)];
+    SortBuffer& b = buffers[static_cast<std::size_t>(bufferB)];
+    a.text.replace(static_cast<std::size_t>((nA % recordsPerBlock) * recordLength), length, copyB);
+    b.text.replace(static_cast<std::size_t>((nB % recordsPerBlock) * recordLength), length, copyA);
+    a.modified = true;
+    b.modified = true;
+}
+
+bool SortStore::readNextRecord(std::string& record) {
+    if (recordTotal <= readIndex) {
+        discardWorkFile();
+        return false;
+    }
+    const int buffer = locateBlock(readIndex, readIndex, readIndex);
+    record = getRecord(readIndex, buffer);
+    ++readIndex;
+    return true;
+}
+
+void SortStore::clear() {
+    buffers.clear();
+    readIndex = 0;
+    discardWorkFile();
+    nextPosition = 0;
+    nextByte = 0;
+    recordTotal = 0;
+}
+
+void SortStore::openWorkFile() {
+    try {
+        workFile_ = files_.createRecords(SORT_WORK_FILE, blockBytes);
+    } catch (const std::exception& e) {
+        failWorkFile("create", e);
+    }
+    workFileOpen = true;
+}
+
+void SortStore::writeBlock(SortBuffer& buffer) {
+    try {
+        workFile_->write(buffer.block + 1, buffer.text);
+    } catch (const std::exception& e) {
+        failWorkFile("write", e);
+    }
+    buffer.modified = false;
+    ++blockWrites;
+}
+
+void SortStore::readBlock(SortBuffer& buffer, int block) {
+    try {
+        buffer.text = workFile_->read(block + 1);
+    } catch (const std::exception& e) {
+        failWorkFile("read", e);
+    }
+    buffer.text.resize(static_cast<std::size_t>(blockBytes), ' ');
+    buffer.block = block;
+    buffer.modified = false;
+    ++blockReads;
+}
+
+void SortStore::discardWorkFile() noexcept {
+    const bool created = workFileOpen || workFile_ != nullptr;
+    workFile_.reset();
+    workFileOpen = false;
+    if (!created) return;
+    try {
+        files_.remove(SORT_WORK_FILE);
+    } catch (...) {
+        // The run is ending either way; a work file that cannot be removed is left behind.
+    }
+}
+
+void SortStore::failWorkFile(const char* operation, const std::exception& cause) {
+    discardWorkFile();
+    try {
+        // A create that failed half-way may still have left the file.
+        if (files_.exists(SORT_WORK_FILE)) files_.remove(SORT_WORK_FILE);
+    } catch (...) {
+        // The fatal error below names the file; nothing more can be done about it here.
+    }
+    throw FatalError(operation, SORT_WORK_FILE, cause.what());
+}

@@ -8,9 +8,11 @@
 #include "platform/files.h"
 
 inline constexpr int PAGE_HISTORY_SIZE = 8;
-inline constexpr int PAGER_LINES = 21;             // screen lines between pager stops
+inline constexpr int PAGER_LINES = 21;               // screen lines between pager stops
 inline constexpr int SUPPRESSED_SCREEN_LINE = -300;  // no stop for the next 321 lines
 inline constexpr int PRINTER_PAGE_LINES = 60;
+// reportKind of the Select/Sort list, whose headers and screen heading differ from the others.
+inline constexpr int REPORT_KIND_SELECT_SORT = 7;
 
 struct OutputState {
     std::string outputLine;
@@ -23,7 +25,8 @@ struct OutputState {
     int printerPage = 1;
     int recordCount = 0;
     int statusFlag = 0;  // -1 abandon the running step, 1 go to Format outputs / not found
-    int reportKind = 0;  // 0 none, 1 Ahnentafel, 2 Children, 3 Roots, 4 Identify, 5 Parents, 7 Select
+    int reportKind =
+        0;  // 0 none, 1 Ahnentafel, 2 Children, 3 Roots, 4 Identify, 5 Parents, 7 Select
     std::string reportTitle;
     std::string subjectName;  // display name of the family report's starting person
 };

@@ -10,7 +10,6 @@
 
 namespace {
 
-constexpr int SELECT_SORT_REPORT = 7;
 constexpr int BLACK = 0;
 
 // The newest page goes into the history; once all 8 entries hold pages and the newest is
@@ -43,8 +42,8 @@ void showPrompt(Program& p) {
 }  // namespace
 
 void showScreenHeading(Program& p) {
-    p.io.screen.print(p.out.reportKind == SELECT_SORT_REPORT ? p.headings.heading80
-                                                             : p.out.reportTitle);
+    p.io.screen.print(p.out.reportKind == REPORT_KIND_SELECT_SORT ? p.headings.heading80
+                                                                  : p.out.reportTitle);
     p.io.screen.newLine();
 }
 

@@ -8,7 +8,6 @@
 
 namespace {
 
-constexpr int SELECT_SORT_REPORT = 7;
 constexpr int NARROW_MODE = 1;  // printerMode / asciiFileMode 1: 80 columns
 constexpr int WIDE_MODE = 2;    // 130 columns
 constexpr int NARROW_RULE_WIDTH = 79;
@@ -49,7 +48,7 @@ void writeReportHeader(Program& p) {
 void printPageHeader(Program& p, int& line, int page) {
     printLine(p, "");
     printLine(p, "");
-    const bool list = p.out.reportKind == SELECT_SORT_REPORT;
+    const bool list = p.out.reportKind == REPORT_KIND_SELECT_SORT;
     const SelectCriteria& s = p.select;
     if (p.settings.printerMode == NARROW_MODE) {
         if (list) {

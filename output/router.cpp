@@ -39,10 +39,8 @@ void emitLine(Program& p) {
 
 void emitLineToPrinterAndFile(Program& p) {
     OutputState& o = p.out;
-    if (p.settings.printerMode > 0) {
-        countPrinterLine(p, o.printerLine, o.printerPage);
-        printLine(p, o.outputLine);
-    }
+    // Identify prints the chosen individual here; these lines are not counted on the page.
+    if (p.settings.printerMode > 0) printLine(p, o.outputLine);
     if (p.settings.asciiFileMode > 0) writeAsciiLine(p, o.outputLine);
     o.outputLine.clear();
 }

@@ -72,7 +72,7 @@ TEST(Router, PrinterAndFileLineIgnoresEchoToPrinterAndReply) {
     EXPECT_EQ(r.asciiFile(), " 12 Smith, Ann\r\n");
     EXPECT_EQ(r.rig.row(1), "");
     EXPECT_EQ(r.p.out.outputLine, "");
-    EXPECT_EQ(r.p.out.printerLine, 1);
+    EXPECT_EQ(r.p.out.printerLine, 0);
 
     r.p.settings.printerMode = 0;
     r.p.settings.asciiFileMode = 0;

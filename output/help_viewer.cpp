@@ -22,6 +22,9 @@ constexpr std::size_t PAGE_COUNT_FIELD = 3;   // 4th and 5th characters of the f
 constexpr std::size_t PAGE_NUMBER_FIELD = 1;  // 2nd and 3rd characters of a marker line
 constexpr std::size_t NUMBER_FIELD_LENGTH = 2;
 constexpr char PAGE_MARKER = '*';
+constexpr std::size_t FIRST_PAGE_LINE = 1;  // the line after the page count
+constexpr const char* FIRST_PAGE_TAIL = "    ";
+constexpr const char* OTHER_PAGE_TAIL = "          ";
 
 std::string fullRow(std::string text) {
     text.resize(SCREEN_COLUMNS, ' ');
@@ -64,14 +67,20 @@ void showHelp(Program& p, int wantedPage) {
 
     p.io.screen.clear();
     prepareMenuScreen(p);
-    // A wanted page beyond the count shows the last page; a file that ends before either is
-    // found shows what is left of it.
+    // A wanted page beyond the count shows the last page. A file that ends before the page is
+    // found shows the last page it holds, with blank rows for the lines it lacks.
     int pageShown = 0;
-    while (!help.atEnd()) {
+    std::size_t lastPageStart = FIRST_PAGE_LINE;
+    bool found = false;
+    while (!found && !help.atEnd()) {
         const std::string line = help.readLine();
-        if (isPageMarker(line)) pageShown = fieldNumber(line, PAGE_NUMBER_FIELD);
-        if (pageShown == wantedPage || pageShown == pageCount) break;
+        if (isPageMarker(line)) {
+            pageShown = fieldNumber(line, PAGE_NUMBER_FIELD);
+            lastPageStart = help.next;
+        }
+        found = pageShown == wantedPage || pageShown == pageCount;
     }
+    if (!found) help.next = lastPageStart;
     std::string key = showHelpPage(p, help, pageShown, pageCount);
     while ((key == "H" || key == "h") && pageShown < pageCount && !help.atEnd()) {
         const std::string line = help.readLine();
@@ -87,7 +96,7 @@ std::string showHelpPage(Program& p, HelpText& text, int pageShown, int pageCoun
     const int bar = p.display.barAttribute;
     p.io.screen.clear();
     std::string title = HELP_TITLE + numberText(pageShown);
-    title += pageShown == 1 ? " of " + numberText(pageCount) + "    " : std::string(10, ' ');
+    title += pageShown == 1 ? " of " + numberText(pageCount) + FIRST_PAGE_TAIL : OTHER_PAGE_TAIL;
     putScreenText(p, 1, 1, fullRow(title), frame);
     for (int row = FIRST_TEXT_ROW; row < FIRST_TEXT_ROW + HELP_PAGE_LINES; ++row) {
         putScreenText(p, row, 1, fullRow(text.readLine()), frame);

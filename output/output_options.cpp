@@ -145,9 +145,13 @@ int readChoice(Program& p, const OptionLines& lines) {
     int highlighted = DEFAULT_ITEM;
     drawMenu(p, lines, highlighted);
     for (;;) {
-        const int code = barMenuCode(waitKey(p));
-        if (code == CODE_ENTER) return highlighted;
-        if (code == CODE_UP || code == CODE_DOWN) {
+        const std::string key = waitKey(p);
+        const int code = barMenuCode(key);
+        // Only a key judged by its last character can be Enter or an arrow: typed "H" and "P"
+        // share the arrows' codes but choose Help and Print.
+        const bool direct = !key.empty() && static_cast<unsigned char>(key.front()) >= '1';
+        if (!direct && code == CODE_ENTER) return highlighted;
+        if (!direct && (code == CODE_UP || code == CODE_DOWN)) {
             highlighted = code == CODE_UP ? (highlighted == 1 ? ITEM_COUNT : highlighted - 1)
                                           : (highlighted == ITEM_COUNT ? 1 : highlighted + 1);
             drawMenuBox(p, lines, highlighted);

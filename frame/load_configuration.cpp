@@ -1,10 +1,10 @@
 #include <optional>
 
 #include "frame/configuration.h"
+#include "frame/control.h"
 #include "frame/line_input.h"
 #include "frame/path_dialog.h"
 #include "frame/program.h"
-#include "frame/top_level.h"
 
 namespace {
 
@@ -58,6 +58,6 @@ void loadConfiguration(Program& p) {
             return;
         case PathAnswer::Quit:
             file.reset();
-            quitProgram(p);
+            throw QuitProgram{};
     }
 }

@@ -1,0 +1,186 @@
+#include "frame/configuration.h"
+
+#include <gtest/gtest.h>
+
+#include "frame/control.h"
+#include "frame/path_dialog.h"
+#include "tests/frame/frame_fixture.h"
+
+namespace {
+
+const std::string ENTER(1, KEY_ENTER);
+
+TEST(Configuration, MissingFileEndsTheProgramWithoutCreatingIt) {
+    TestRig rig({"x"});
+    EXPECT_THROW(showTextLines(rig.program, 11, 11), EndProgram);
+    EXPECT_EQ(rig.row(1), "KINSCOPE.CFN MUST BE IN DEFAULT DIRECTORY!");
+    EXPECT_EQ(rig.keyboard.remaining(), 0u) << "one key is read before the end";
+    EXPECT_FALSE(rig.dir.exists("KINSCOPE.CFN"));
+}
+
+TEST(Configuration, FileWithoutMarkerIsRefusedAndLeftAsItWas) {
+    struct Case {
+        const char* name;
+        std::string bytes;
+    };
+    std::string wrongMarker(160 * CFN_RECORD_LENGTH, ' ');
+    wrongMarker.replace(79 * CFN_RECORD_LENGTH, 3, "**-");
+    const Case cases[] = {
+        {"marker missing", wrongMarker},
+        {"file ends before record 80", std::string(79 * CFN_RECORD_LENGTH, ' ')},
+        {"empty file", ""},
+    };
+    for (const Case& c : cases) {
+        TestRig rig({"x"});
+        rig.dir.write("KINSCOPE.CFN", c.bytes);
+        EXPECT_THROW(openConfiguration(rig.program), EndProgram) << c.name;
+        EXPECT_EQ(rig.row(1), "KINSCOPE.CFN MUST BE IN DEFAULT DIRECTORY!") << c.name;
+        EXPECT_EQ(rig.dir.read("KINSCOPE.CFN"), c.bytes) << c.name;
+    }
+}
+
+TEST(Configuration, ShowTextLinesPrintsWholeRecords) {
+    TestRig rig;
+    rig.installDataFiles();
+    rig.screen.setColors(12, 1, 0);
+    showTextLines(rig.program, 79, 80);
+    EXPECT_EQ(rig.screen.rowText(2).substr(0, 3), "***");
+    EXPECT_EQ(rig.screen.cursorRow(), 3) << "79 characters and a line end take one row each";
+    EXPECT_EQ(rig.screen.cell(2, 79).attr, colorAttribute(12, 1)) << "trailing blanks printed";
+    showTextLines(rig.program, 5, 4);
+    EXPECT_EQ(rig.screen.cursorRow(), 3) << "nothing when first > last";
+}
+
+TEST(Configuration, LoadsPathsAndColoursAndConfirms) {
+    TestRig rig({"y"});
+    rig.installDataFiles();
+    storeSettings(rig, "C:\\PAF\\", "D:\\OUT\\", " 11 , 1 , 3");
+    loadConfiguration(rig.program);
+    const Settings& s = rig.program.settings;
+    EXPECT_EQ(s.dataPath, "C:\\PAF\\");
+    EXPECT_EQ(s.outputPath, "D:\\OUT\\");
+    EXPECT_EQ(s.textColor, 11);
+    EXPECT_EQ(s.backgroundColor, 1);
+    EXPECT_EQ(s.borderColor, 3);
+    EXPECT_EQ(rig.bell.count, 0);
+    EXPECT_EQ(rig.row(11), "Your PAF (xxxxxxxx.DAT) files are located in C:\\PAF\\");
+    EXPECT_EQ(rig.row(12), "Your outputs will be saved to D:\\OUT\\");
+    EXPECT_EQ(rig.screen.cell(11, 1).attr, colorAttribute(11, 0));
+}
+
+TEST(Configuration, DamagedRecordsBeepAndAskForThePaths) {
+    struct Case {
+        const char* name;
+        std::string data, output, colors;
+        int text, background, border;
+    };
+    const std::string full(CFN_RECORD_LENGTH, 'X');
+    const Case cases[] = {
+        {"blank records of a new file", "", "", "", 14, 0, 2},
+        {"data path without a blank", full, "D:\\", " 9, 1, 2", 14, 0, 2},
+        {"no second comma", "A:\\", "B:\\", " 9, 1", 9, 0, 2},
+        {"colour out of range", "A:\\", "B:\\", " 99, 1, 2", 14, 0, 2},
+    };
+    for (const Case& c : cases) {
+        // The path dialog: two empty answers, so both paths become "\".
+        TestRig rig({ENTER, ENTER});
+        rig.installDataFiles();
+        storeSettings(rig, c.data, c.output, c.colors);
+        loadConfiguration(rig.program);
+        const Settings& s = rig.program.settings;
+        EXPECT_EQ(rig.bell.count, 1) << c.name;
+        EXPECT_EQ(rig.row(2), "Which DRIVE/PATH will contain the PAF data files?") << c.name;
+        EXPECT_EQ(s.textColor, c.text) << c.name;
+        EXPECT_EQ(s.backgroundColor, c.background) << c.name;
+        EXPECT_EQ(s.borderColor, c.border) << c.name;
+        EXPECT_EQ(s.dataPath, "\\") << c.name;
+        EXPECT_EQ(storedRecord(rig, 1), cfnRecord("\\")) << c.name;
+        EXPECT_EQ(storedRecord(rig, 2), cfnRecord("\\")) << c.name;
+    }
+}
+
+TEST(Configuration, PathWithBlankIsReadBackUpToTheBlank) {
+    TestRig rig({"Y"});
+    rig.installDataFiles();
+    storeSettings(rig, "C:\\MY PAF\\", "D:\\", " 14, 0, 2");
+    loadConfiguration(rig.program);
+    EXPECT_EQ(rig.program.settings.dataPath, "C:\\MY");
+}
+
+TEST(Configuration, ConfirmationKeys) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> keys;
+        PathAnswer answer;
+        int beeps;
+    };
+    const Case cases[] = {
+        {"Enter accepts", {ENTER}, PathAnswer::Accept, 0},
+        {"y accepts", {"y"}, PathAnswer::Accept, 0},
+        {"n changes", {"n"}, PathAnswer::Change, 0},
+        {"q quits", {"q"}, PathAnswer::Quit, 0},
+        {"x beeps and asks again", {"x", "Y"}, PathAnswer::Accept, 1},
+        {"an arrow beeps", {extendedKey(scan::UP), "N"}, PathAnswer::Change, 1},
+    };
+    for (const Case& c : cases) {
+        TestRig rig(c.keys);
+        EXPECT_EQ(confirmPaths(rig.program), c.answer) << c.name;
+        EXPECT_EQ(rig.bell.count, c.beeps) << c.name;
+        EXPECT_EQ(rig.screen.rowText(13).substr(0, 34), "Is this what you want ( Y or n )? ")
+            << c.name << ": the question is drawn again after a refused key";
+    }
+}
+
+TEST(Configuration, PathDialogNormalisesAndStoresBothPaths) {
+    TestRig rig;
+    rig.installDataFiles();
+    rig.keyboard.pushText("  c:\\paf,ignored");
+    rig.keyboard.push(ENTER);
+    rig.keyboard.pushText("\"d:\\my out\"");
+    rig.keyboard.push(ENTER);
+    auto file = openConfiguration(rig.program);
+    askPaths(rig.program, *file);
+    EXPECT_EQ(rig.program.settings.dataPath, "C:\\PAF\\");
+    EXPECT_EQ(rig.program.settings.outputPath, "D:\\MY OUT\\");
+    file.reset();
+    EXPECT_EQ(storedRecord(rig, 1), cfnRecord("C:\\PAF\\"));
+    EXPECT_EQ(storedRecord(rig, 2), cfnRecord("D:\\MY OUT\\"));
+    EXPECT_EQ(storedRecord(rig, 80).substr(0, 3), "***");
+    EXPECT_EQ(rig.dir.read("KINSCOPE.CFN").size(), 160u * CFN_RECORD_LENGTH);
+}
+
+TEST(Configuration, NormalisePath) {
+    struct Case {
+        std::string typed, stored;
+    };
+    const Case cases[] = {
+        {"a", "A:\\"},
+        {"c:", "C:\\"},
+        {"c:\\paf", "C:\\PAF\\"},
+        {"c:\\paf\\", "C:\\PAF\\"},
+        {"", "\\"},
+        {"/home/ann/paf", "/HOME/ANN/PAF\\"},
+        {"paf", "PAF\\"},
+        {".", ".\\"},
+        {"\\", "\\"},
+        {"\x81", "\x9A\\"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(normalisePath(c.typed), c.stored) << c.typed;
+}
+
+TEST(Configuration, SavedColoursAreWrittenAsNumberText) {
+    TestRig rig;
+    rig.installDataFiles();
+    const std::string before = rig.dir.read("KINSCOPE.CFN");
+    rig.program.settings.textColor = 15;
+    rig.program.settings.backgroundColor = 1;
+    rig.program.settings.borderColor = 0;
+    saveColors(rig.program);
+    EXPECT_EQ(storedRecord(rig, 3), cfnRecord(" 15, 1, 0"));
+    std::string after = rig.dir.read("KINSCOPE.CFN");
+    after.replace(2 * CFN_RECORD_LENGTH, CFN_RECORD_LENGTH, before, 2 * CFN_RECORD_LENGTH,
+                  CFN_RECORD_LENGTH);
+    EXPECT_EQ(after, before) << "only record 3 changes";
+}
+
+}  // namespace

@@ -1,0 +1,28 @@
+#pragma once
+// Shared set-up of the frame tests: a rig with the supplied KINSCOPE.CFN installed and its
+// settings records filled in as a previous run would have left them.
+#include <string>
+#include <string_view>
+
+#include "frame/configuration.h"
+#include "tests/support/test_program.h"
+
+inline std::string cfnRecord(std::string_view value) {
+    return configurationRecord(value);
+}
+
+// Writes records 1-3 of the rig's KINSCOPE.CFN.
+inline void storeSettings(TestRig& rig, std::string_view dataPath, std::string_view outputPath,
+                          std::string_view colors) {
+    auto file =
+        rig.files.openRecords(CFN_FILE_NAME, CFN_RECORD_LENGTH, RecordAccess::ReadWriteExisting);
+    file->write(CFN_DATA_PATH_RECORD, cfnRecord(dataPath));
+    file->write(CFN_OUTPUT_PATH_RECORD, cfnRecord(outputPath));
+    file->write(CFN_COLOR_RECORD, cfnRecord(colors));
+}
+
+// Record n of the rig's KINSCOPE.CFN as it stands on disk.
+inline std::string storedRecord(const TestRig& rig, int n) {
+    return rig.dir.read(CFN_FILE_NAME)
+        .substr(static_cast<std::size_t>(n - 1) * CFN_RECORD_LENGTH, CFN_RECORD_LENGTH);
+}

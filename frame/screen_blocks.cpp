@@ -2,14 +2,10 @@
 
 #include "frame/program.h"
 
+// The screen completes a short chars string with blanks and leaves cells off the screen alone.
 void putScreenBlock(Program& p, int row, int column, int height, int width, std::string_view chars,
                     std::string_view attrs) {
-    const auto cells = static_cast<std::size_t>(height) * static_cast<std::size_t>(width);
-    std::string fullChars(chars.substr(0, cells));
-    fullChars.resize(cells, ' ');
-    std::string fullAttrs(attrs.substr(0, cells));
-    fullAttrs.resize(cells, static_cast<char>(p.io.screen.currentAttribute()));
-    p.io.screen.putBlock(row, column, height, width, fullChars, fullAttrs);
+    p.io.screen.putBlock(row, column, height, width, chars, attrs);
 }
 
 ScreenBlock saveScreenBlock(Program& p, int row, int column, int height, int width) {

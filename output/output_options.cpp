@@ -23,7 +23,6 @@ constexpr int ITEM_COUNT = 10;
 constexpr int DEFAULT_ITEM = 9;  // Go: Enter alone runs the Select/Sort output
 constexpr int HELP_PAGE = 10;
 constexpr int NO_REPORT = 0;
-constexpr int SELECT_SORT_REPORT = 7;
 
 constexpr int CODE_ENTER = 13;
 constexpr int CODE_UP = 72;
@@ -201,7 +200,7 @@ void carryOut(Program& p, int choice) {
         case GO:
             // Only a Select/Sort dialog leaves something to run; otherwise Go leads back to
             // the top menu, as the status line says.
-            if (p.out.reportKind == SELECT_SORT_REPORT) selectSortRun(p);
+            if (p.out.reportKind == REPORT_KIND_SELECT_SORT) selectSortRun(p);
             throw ReturnToTopMenu{};
         case QUIT:
             throw QuitProgram{};
@@ -217,6 +216,7 @@ void runOutputOptions(Program& p) {
         const OptionLines lines = buildOptionLines(p);
         showMenuScreen(p, lines);
         const int choice = readChoice(p, lines);
+        p.menuChoice = choice;
         p.io.screen.clear();
         carryOut(p, choice);
     }

@@ -122,6 +122,19 @@ TEST(HelpViewer, AFileThatEndsEarlyShowsWhatItHas) {
     EXPECT_EQ(seen[0][2], "");
 }
 
+TEST(HelpViewer, HWalksTheSuppliedFileToItsLastPage) {
+    OutputRig r;
+    r.rig.installDataFiles();
+    r.keys.push(10, "H");  // on page 10, the last, "H" returns
+    showHelp(r.p, 1);
+    ASSERT_EQ(r.keys.seen.size(), 10u);
+    for (std::size_t k = 0; k < 10; ++k) {
+        const std::string page = std::to_string(k + 1);
+        EXPECT_EQ(r.keys.seen[k][1], TITLE + " " + page + (k == 0 ? " of  10" : "")) << page;
+    }
+    EXPECT_EQ(r.keys.remaining(), 0u);
+}
+
 TEST(HelpViewer, MissingHelpFileIsFatal) {
     OutputRig r;
     try {

@@ -12,7 +12,6 @@
 namespace {
 
 constexpr int SELECT_HELP_PAGE = 9;
-constexpr int SELECT_SORT_REPORT = 7;
 constexpr std::array<const char*, 5> SORT_LABELS{"Alphabetically by Surname-Given", "RIN",
                                                  "DOB (YYYYMMDD)", "DOB (MMDD)", "MRIN"};
 
@@ -55,7 +54,7 @@ void sortMenu(Program& p) {
             SelectCriteria& s = p.select;
             s.sortKey = key[0] - '0';
             s.sortDescription = SORT_LABELS[static_cast<std::size_t>(s.sortKey - 1)];
-            p.out.reportKind = SELECT_SORT_REPORT;
+            p.out.reportKind = REPORT_KIND_SELECT_SORT;
             if (s.selectChoice != SELECT_BY_RINS) {
                 s.selectDescription += " (RINs" + s.rinListText + ")";
             }

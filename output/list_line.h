@@ -5,8 +5,6 @@
 
 struct Program;
 
-inline constexpr int HEADING_ITEM_ROWS = 13;  // row 13 is only a maker menu line
-
 // The values of heading rows 1..11, with the widths of the heading item table (row 12 is blanks).
 using ListItemValues = std::array<std::string, 12>;
 

@@ -1,1 +1,40 @@
-int main() { return 0; }
+// KINSCOPE on the real terminal, in the directory it was started from.
+#include <cstdio>
+#include <exception>
+#include <optional>
+
+#include "frame/program.h"
+#include "frame/top_level.h"
+#include "platform/fatal.h"
+#include "platform/system_clock.h"
+#include "platform/terminal/ncurses_terminal.h"
+
+namespace {
+constexpr int FAILURE_STATUS = 1;
+}
+
+int main() {
+    Screen screen;
+    std::optional<NcursesTerminal> terminal;
+    try {
+        terminal.emplace(screen);
+        SystemClock clock(*terminal, screen);
+        MemoryBudget memory;
+        HostFileSystem files(".");
+        const Program* running = nullptr;
+        SpoolPrinter printer(files, [&running] { return running->settings.outputPath; });
+        Program program(Platform{screen, *terminal, *terminal, clock, memory, files, printer});
+        running = &program;
+        int status = runProgram(program);
+        terminal->present(screen);
+        terminal->restore();
+        return status;
+    } catch (const FatalError& error) {
+        if (terminal) terminal->restore();
+        std::fprintf(stderr, "%s\n", fatalReport(error).c_str());
+    } catch (const std::exception& error) {
+        if (terminal) terminal->restore();
+        std::fprintf(stderr, "KINSCOPE: %s\n", error.what());
+    }
+    return FAILURE_STATUS;
+}

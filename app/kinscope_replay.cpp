@@ -1,1 +1,243 @@
-int main() { return 0; }
+// kinscope-replay SCRIPT: runs KINSCOPE headless in the current directory, with keys from a
+// script, and prints the screen (at the end, and at every "show" step) as UTF-8 text.
+#include <cstdio>
+#include <cstring>
+#include <exception>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <optional>
+#include <sstream>
+#include <vector>
+
+#include "frame/program.h"
+#include "frame/top_level.h"
+#include "platform/cp437.h"
+#include "platform/fatal.h"
+#include "platform/system_clock.h"
+
+namespace {
+constexpr int FAILURE_STATUS = 1;
+constexpr int USAGE_STATUS = 2;
+constexpr const char* USAGE =
+    "usage: kinscope-replay [--date=YYYY-MM-DD] [--memory=BYTES] SCRIPT\n";
+
+struct ScriptError {
+    std::string message;
+};
+
+// The screen as text: 25 lines, trailing blanks removed, every byte as its PC glyph.
+void printScreen(const Screen& screen) {
+    std::string out;
+    for (int r = 1; r <= SCREEN_ROWS; ++r) {
+        std::string line;
+        for (char c : screen.rowText(r))
+            line += utf8Encode(cp437Glyph(static_cast<unsigned char>(c)));
+        while (!line.empty() && line.back() == ' ') line.pop_back();
+        out += line + "\n";
+    }
+    std::fwrite(out.data(), 1, out.size(), stdout);
+    std::fflush(stdout);
+}
+
+std::optional<std::string> namedKey(std::string name) {
+    static const std::map<std::string, std::string> NAMES = {
+        {"enter", "\r"},
+        {"esc", "\x1B"},
+        {"tab", "\t"},
+        {"backspace", "\b"},
+        {"space", " "},
+        {"up", extendedKey(scan::UP)},
+        {"down", extendedKey(scan::DOWN)},
+        {"left", extendedKey(scan::LEFT)},
+        {"right", extendedKey(scan::RIGHT)},
+        {"home", extendedKey(scan::HOME)},
+        {"end", extendedKey(scan::END)},
+        {"pgup", extendedKey(scan::PAGE_UP)},
+        {"pgdn", extendedKey(scan::PAGE_DOWN)},
+        {"insert", extendedKey(scan::INSERT)},
+        {"delete", extendedKey(scan::DELETE)},
+        {"f11", extendedKey(scan::F11)},
+        {"f12", extendedKey(scan::F12)},
+    };
+    std::string cp437 = utf8ToCp437(name);
+    if (cp437.size() == 1) return cp437;  // one character stands for itself
+    for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (auto it = NAMES.find(name); it != NAMES.end()) return it->second;
+    if (name.size() >= 2 && name[0] == 'f') {
+        int number = std::atoi(name.c_str() + 1);
+        if (number >= 1 && number <= 10 && name == "f" + std::to_string(number))
+            return extendedKey(static_cast<unsigned char>(scan::F1 + number - 1));
+    }
+    return std::nullopt;
+}
+
+int byteValue(const std::string& text) {
+    char* end = nullptr;
+    long value = std::strtol(text.c_str(), &end, 10);
+    if (text.empty() || *end != '\0' || value < 0 || value > 255)
+        throw ScriptError{"not a number 0-255: " + text};
+    return static_cast<int>(value);
+}
+
+// Keys from the script; a "show" step prints the screen when the program asks for the key
+// that follows it.
+class ReplayKeyboard : public Keyboard {
+  public:
+    explicit ReplayKeyboard(const Screen& screen) : screen_(screen) {}
+    void push(std::string key) {
+        keys_.push(std::move(key));
+        ++queued_;
+    }
+    void pushText(const std::string& cp437) {
+        keys_.pushText(cp437);
+        queued_ += cp437.size();
+    }
+    void markShow(std::string label) { shows_.emplace(queued_, std::move(label)); }
+
+    std::string readKey() override {
+        showDue();
+        std::string key = keys_.readKey();
+        ++consumed_;
+        return key;
+    }
+    // Prints the shows that stand before the next key.
+    void showDue() {
+        for (auto it = shows_.find(consumed_); it != shows_.end() && it->first == consumed_;
+             it = shows_.erase(it)) {
+            if (!it->second.empty()) std::printf("== %s ==\n", it->second.c_str());
+            printScreen(screen_);
+            shownAtEnd_ = consumed_ == queued_;
+        }
+    }
+    // A show at the very end of the script has printed the final screen already.
+    bool shownAtEnd() const { return shownAtEnd_; }
+
+  private:
+    const Screen& screen_;
+    ScriptedKeyboard keys_;
+    std::multimap<std::size_t, std::string> shows_;
+    std::size_t queued_ = 0;
+    std::size_t consumed_ = 0;
+    bool shownAtEnd_ = false;
+};
+
+void readScript(std::istream& in, ReplayKeyboard& keyboard) {
+    std::string line;
+    for (int number = 1; std::getline(in, line); ++number) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        std::size_t start = line.find_first_not_of(" \t");
+        if (start == std::string::npos || line[start] == '#') continue;
+        std::size_t split = line.find(' ', start);
+        std::string step = line.substr(start, split == std::string::npos ? split : split - start);
+        std::string rest = split == std::string::npos ? "" : line.substr(split + 1);
+        try {
+            if (step == "text" || step == "keys") {
+                keyboard.pushText(utf8ToCp437(rest));
+                if (step == "text") keyboard.push("\r");
+            } else if (step == "key") {
+                std::istringstream names(rest);
+                std::string name;
+                int count = 0;
+                while (names >> name) {
+                    std::optional<std::string> key = namedKey(name);
+                    if (!key) throw ScriptError{"unknown key: " + name};
+                    keyboard.push(*key);
+                    ++count;
+                }
+                if (count == 0) throw ScriptError{"key needs a key name"};
+            } else if (step == "byte") {
+                keyboard.push(std::string(1, static_cast<char>(byteValue(rest))));
+            } else if (step == "ext") {
+                keyboard.push(extendedKey(static_cast<unsigned char>(byteValue(rest))));
+            } else if (step == "show") {
+                keyboard.markShow(rest);
+            } else {
+                throw ScriptError{"unknown step: " + step};
+            }
+        } catch (const ScriptError& error) {
+            throw ScriptError{"line " + std::to_string(number) + ": " + error.message};
+        }
+    }
+}
+
+std::optional<CalendarDate> parseDate(const std::string& text) {
+    CalendarDate date;
+    char dash1 = 0, dash2 = 0;
+    std::istringstream in(text);
+    if (text.size() != 10 || !(in >> date.year >> dash1 >> date.month >> dash2 >> date.day) ||
+        dash1 != '-' || dash2 != '-' || date.month < 1 || date.month > 12 || date.day < 1 ||
+        date.day > 31)
+        return std::nullopt;
+    return date;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::optional<CalendarDate> date;
+    long freeMemory = FREE_MEMORY_BYTES;
+    const char* scriptPath = nullptr;
+    for (int i = 1; i < argc; ++i) {
+        std::string arg = argv[i];
+        if (arg.rfind("--date=", 0) == 0) {
+            date = parseDate(arg.substr(std::strlen("--date=")));
+            if (!date) {
+                std::fprintf(stderr, "kinscope-replay: bad date %s\n%s", arg.c_str(), USAGE);
+                return USAGE_STATUS;
+            }
+        } else if (arg.rfind("--memory=", 0) == 0) {
+            char* end = nullptr;
+            freeMemory = std::strtol(arg.c_str() + std::strlen("--memory="), &end, 10);
+            if (*end != '\0' || freeMemory < 0) {
+                std::fprintf(stderr, "kinscope-replay: bad memory figure\n%s", USAGE);
+                return USAGE_STATUS;
+            }
+        } else if (scriptPath == nullptr && arg.rfind("--", 0) != 0) {
+            scriptPath = argv[i];
+        } else {
+            std::fputs(USAGE, stderr);
+            return USAGE_STATUS;
+        }
+    }
+    if (scriptPath == nullptr) {
+        std::fputs(USAGE, stderr);
+        return USAGE_STATUS;
+    }
+
+    Screen screen;
+    ReplayKeyboard keyboard(screen);
+    std::ifstream script(scriptPath);
+    if (!script) {
+        std::fprintf(stderr, "kinscope-replay: cannot read %s\n", scriptPath);
+        return USAGE_STATUS;
+    }
+    try {
+        readScript(script, keyboard);
+    } catch (const ScriptError& error) {
+        std::fprintf(stderr, "kinscope-replay: %s: %s\n", scriptPath, error.message.c_str());
+        return USAGE_STATUS;
+    }
+
+    CountingBell bell;
+    FixedClock clock(date.value_or(hostToday()));
+    MemoryBudget memory(freeMemory);
+    HostFileSystem files(".");
+    const Program* running = nullptr;
+    SpoolPrinter printer(files, [&running] { return running->settings.outputPath; });
+    Program program(Platform{screen, keyboard, bell, clock, memory, files, printer});
+    running = &program;
+    int status = 0;
+    try {
+        status = runProgram(program);
+    } catch (const KeyScriptEnded&) {
+        status = 0;
+    } catch (const FatalError& error) {
+        printScreen(screen);
+        std::fprintf(stderr, "%s\n", fatalReport(error).c_str());
+        return FAILURE_STATUS;
+    }
+    keyboard.showDue();
+    if (!keyboard.shownAtEnd()) printScreen(screen);
+    return status;
+}

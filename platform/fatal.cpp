@@ -3,4 +3,10 @@
 FatalError::FatalError(std::string operation, std::string place, std::string detail)
     : std::runtime_error(operation + " " + place + (detail.empty() ? "" : ": " + detail)),
       operation_(std::move(operation)),
-      place_(std::move(place)) {}
+      place_(std::move(place)),
+      detail_(std::move(detail)) {}
+
+std::string fatalReport(const FatalError& error) {
+    std::string what = error.detail().empty() ? error.operation() + " failed" : error.detail();
+    return "KINSCOPE: " + what + " (" + error.operation() + ", " + error.place() + ")";
+}

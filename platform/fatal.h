@@ -10,8 +10,13 @@ class FatalError : public std::runtime_error {
     FatalError(std::string operation, std::string place, std::string detail = {});
     const std::string& operation() const { return operation_; }
     const std::string& place() const { return place_; }
+    const std::string& detail() const { return detail_; }
 
   private:
     std::string operation_;
     std::string place_;
+    std::string detail_;
 };
+
+// The one-line report of the failure: "KINSCOPE: <what failed> (<operation>, <place>)".
+std::string fatalReport(const FatalError& error);

@@ -3,6 +3,9 @@
 #include "platform/clock.h"
 #include "platform/display.h"
 
+// Today's date on the host.
+CalendarDate hostToday();
+
 class SystemClock : public Clock {
   public:
     SystemClock(Display& display, const Screen& screen) : display_(display), screen_(screen) {}

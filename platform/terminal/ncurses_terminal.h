@@ -1,0 +1,41 @@
+#pragma once
+// The real terminal: shows the screen model, reads keys and sounds the bell through ncursesw.
+// It is the only code that knows curses. Making one puts the terminal in full-screen mode;
+// restore() (also run by the destructor, and by the handlers of SIGINT, SIGTERM, SIGHUP and
+// SIGQUIT, which then end the program) gives the terminal back as it was.
+#include <string>
+
+#include "platform/bell.h"
+#include "platform/display.h"
+#include "platform/keyboard.h"
+#include "platform/screen.h"
+#include "platform/screen_shadow.h"
+
+class NcursesTerminal : public Display, public Keyboard, public Bell {
+  public:
+    // Sets the screen's video mode: 7 (monochrome) when the terminal has no colours.
+    // Fatal when there is no usable terminal.
+    explicit NcursesTerminal(Screen& screen);
+    ~NcursesTerminal() override;
+    NcursesTerminal(const NcursesTerminal&) = delete;
+    NcursesTerminal& operator=(const NcursesTerminal&) = delete;
+
+    void present(const Screen& screen) override;
+    std::string readKey() override;
+    void beep() override;
+    void restore();
+
+  private:
+    short pairOf(int foreground, int background) const;  // ANSI colours 0..7
+    bool largeEnough() const;
+    void waitForLargerWindow();
+    void draw(const CellChange& change);
+    int readByte(int timeoutMs);
+
+    Screen& screen_;
+    ScreenShadow shadow_;
+    std::string pending_;  // bytes read that do not make a whole key yet
+    bool color_ = false;
+    bool pairAfterDefault_ = false;
+    bool active_ = false;
+};

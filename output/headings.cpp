@@ -92,13 +92,15 @@ void runMaker(Program& p, const Maker& m) {
             const std::string answer = textAnswer(askLine(p));
             if (answer.empty() || answer == END_OF_MAKER_ANSWER) return;
             const int row = numberAnswer(answer);
-            // Row 13 only ends the maker, and a full order takes no further item.
+            // Only the answer "13" itself ends the maker; other numbers outside the item rows
+            // are refused, and so is any item once the order is full.
             if (row < 1 || row >= HEADING_ITEM_COUNT || itemCount + 1 >= m.order.size()) {
                 p.io.bell.beep();
                 continue;
             }
             if (columnsUsed + HeadingItemTable[row].columns > m.limit) {
-                say(p, p.settings.textColor, m.exceeded);
+                p.io.screen.print(m.exceeded);
+                p.io.screen.newLine();
                 p.io.bell.beep();
                 p.io.clock.wait(LIMIT_PAUSE_SECONDS);
                 exceeded = true;

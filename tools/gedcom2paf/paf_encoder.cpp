@@ -202,11 +202,14 @@ std::string encodeNotesText(const std::vector<std::vector<std::string>>& paragra
     for (const std::vector<std::string>& paragraph : paragraphs) {
         bool first = true;
         for (const std::string& line : paragraph) {
-            for (std::string piece : wrapped(withoutControls(line))) {
-                // An empty line would end the notes: it is stored as one blank.
-                if (piece.empty()) piece = " ";
+            for (const std::string& piece : wrapped(withoutControls(line))) {
                 text += first ? PARAGRAPH_LEAD : ORDINARY_LEAD;
-                text += piece;
+                // An empty line would end the notes: it is stored as one blank.
+                if (piece.empty()) {
+                    text += ' ';
+                } else {
+                    text += piece;
+                }
                 text += '\0';
                 first = false;
             }

@@ -1,0 +1,118 @@
+// Reading GEDCOM text: the line grammar, the refusals with their line numbers, the character
+// sets, and the links made to go both ways.
+#include <gtest/gtest.h>
+
+#include "tools/gedcom2paf/family_tree.h"
+#include "tools/gedcom2paf/gedcom_reader.h"
+
+namespace {
+
+TEST(GedcomReader, RefusesBrokenFilesNamingTheLine) {
+    struct Case {
+        const char* text;
+        int line;
+        const char* why;
+    };
+    const Case cases[] = {
+        {"0 HEAD\n0 @I1@ INDI\n1 NAME Ann /Ash/\n", 4, "TRLR"},  // cut short
+        {"0 HEAD\nx INDI\n0 TRLR\n", 2, "level"},
+        {"0 HEAD\n0 @I1@ INDI\n2 DATE 1850\n0 TRLR\n", 3, "does not follow"},
+        {"0 @I1@ INDI\n0 TRLR\n", 1, "HEAD"},
+        {"0 HEAD\n0 @I1@ INDI\n0 @I1@ INDI\n0 TRLR\n", 3, "twice"},
+        {"0 HEAD\n1\n0 TRLR\n", 2, "tag"},
+        {"0 HEAD\n0 @I1 INDI\n0 TRLR\n", 2, "@"},
+        {"", 1, "no GEDCOM"},
+    };
+    for (const Case& c : cases) {
+        try {
+            readFamilyTree(readGedcom(c.text));
+            ADD_FAILURE() << "accepted: " << c.text;
+        } catch (const GedcomError& e) {
+            EXPECT_EQ(e.lineNumber(), c.line) << c.text;
+            EXPECT_NE(std::string(e.what()).find("line " + std::to_string(c.line) + ":"),
+                      std::string::npos);
+            EXPECT_NE(std::string(e.what()).find(c.why), std::string::npos) << e.what();
+        }
+    }
+}
+
+TEST(GedcomReader, ReadsEveryLineEndingAndIndentation) {
+    for (const char* end : {"\n", "\r\n", "\r", "\n\r"}) {
+        std::string text;
+        for (const char* line : {"0 HEAD", "0 @I1@ INDI", "  1 NAME Ann /Ash/", "", "0 TRLR"}) {
+            text += std::string(line) + end;
+        }
+        GedcomFile file = readGedcom(text);
+        ASSERT_EQ(file.records.size(), 2u);
+        EXPECT_EQ(file.records[1].xref, "@I1@");
+        EXPECT_EQ(file.records[1].childValue("NAME"), "Ann /Ash/");
+        EXPECT_EQ(file.records[1].children[0].lineNumber, 3);
+    }
+}
+
+TEST(GedcomReader, TurnsUtf8AndAnsiIntoCodePage437) {
+    const std::string utf8 =
+        "\xEF\xBB\xBF"
+        "0 HEAD\n0 @I1@ INDI\n1 NAME J\xC3\xBCrg /\xC3\x85s\xC3\xA9/\n0 TRLR\n";
+    const std::string ansi = "0 HEAD\n0 @I1@ INDI\n1 NAME J\xFCrg /\xC5s\xE9/\n0 TRLR\n";
+    for (const std::string& text : {utf8, ansi}) {
+        GedcomFile file = readGedcom(text);
+        EXPECT_EQ(file.records[1].childValue("NAME"), "J\x81rg /\x8Fs\x82/");
+        EXPECT_TRUE(file.notices.empty());
+    }
+    GedcomFile euro = readGedcom("0 HEAD\n0 @I1@ INDI\n1 NAME \xE2\x82\xAC /Ash/\n0 TRLR\n");
+    EXPECT_EQ(euro.records[1].childValue("NAME"), "? /Ash/");
+    ASSERT_EQ(euro.notices.size(), 1u);
+    EXPECT_NE(euro.notices[0].find("line 3"), std::string::npos);
+}
+
+TEST(FamilyTreeLinks, GoBothWaysAndDropWhatCannotBeKept) {
+    const char* text =
+        "0 HEAD\n"
+        "0 @I1@ INDI\n1 SEX M\n1 FAMS @F2@\n1 FAMS @F1@\n1 _MILT yes\n"  // lines 2-6
+        "0 @I2@ INDI\n1 SEX F\n"                                         // no FAMS: from WIFE
+        "0 @I3@ INDI\n1 FAMC @F1@\n1 FAMC @F2@\n"                        // two parents' families
+        "0 @I4@ INDI\n"                                                  // only CHIL names it
+        "0 @I5@ INDI\n1 FAMC @F1@\n"                                     // FAMC, no CHIL
+        "0 @F1@ FAM\n1 HUSB @I1@\n1 WIFE @I2@\n1 CHIL @I4@\n1 CHIL @I3@\n1 CHIL @I9@\n"
+        "0 @F2@ FAM\n1 HUSB @I1@\n1 CHIL @I3@\n"
+        "0 TRLR\n";
+    FamilyTree tree = readFamilyTree(readGedcom(text));
+    ASSERT_EQ(tree.people.size(), 5u);
+    EXPECT_EQ(tree.people[0].marriages, (std::vector<int>{1, 0}));  // the person's FAMS order
+    EXPECT_EQ(tree.people[1].marriages, (std::vector<int>{0}));
+    EXPECT_EQ(tree.people[2].parentFamily, 0);
+    EXPECT_EQ(tree.people[3].parentFamily, 0);
+    EXPECT_EQ(tree.families[0].children, (std::vector<int>{3, 2, 4}));  // CHIL order, then FAMC
+    EXPECT_TRUE(tree.families[1].children.empty());
+    std::string notices;
+    for (const std::string& n : tree.notices) notices += n + "\n";
+    EXPECT_NE(notices.find("line 6: _MILT"), std::string::npos) << notices;
+    EXPECT_NE(notices.find("line 11: second parents' family @F2@"), std::string::npos) << notices;
+    EXPECT_NE(notices.find("line 20: @I9@ is not in the file"), std::string::npos) << notices;
+}
+
+TEST(FamilyTreeRecords, TakeNotesSubmitterAndTitle) {
+    const char* text =
+        "0 HEAD\n1 SUBM @U2@\n1 FILE FAMILY.GED\n"
+        "0 @U1@ SUBM\n1 NAME Someone Else\n"
+        "0 @U2@ SUBM\n1 NAME Ada Recorder\n1 ADDR 12 Archive Row\n2 CONT Provo, UT 84601\n"
+        "0 @I1@ INDI\n1 NOTE First line\n2 CONC  goes on\n2 CONT second line\n1 NOTE @N1@\n"
+        "1 NOTE @N2@\n"
+        "0 @N1@ NOTE Kept apart\n1 CONT and joined\n"
+        "0 TRLR\n";
+    FamilyTree tree = readFamilyTree(readGedcom(text));
+    EXPECT_EQ(tree.title, "FAMILY.GED");  // without a HEAD NOTE the file name
+    EXPECT_EQ(tree.submitter.name, "Ada Recorder");
+    EXPECT_EQ(tree.submitter.addressLines,
+              (std::vector<std::string>{"12 Archive Row", "Provo, UT 84601"}));
+    ASSERT_EQ(tree.people[0].notes.size(), 2u);
+    EXPECT_EQ(tree.people[0].notes[0].lines,
+              (std::vector<std::string>{"First line goes on", "second line"}));
+    EXPECT_EQ(tree.people[0].notes[1].lines,
+              (std::vector<std::string>{"Kept apart", "and joined"}));
+    ASSERT_EQ(tree.notices.size(), 1u);
+    EXPECT_NE(tree.notices[0].find("line 15: note @N2@"), std::string::npos);
+}
+
+}  // namespace

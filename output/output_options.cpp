@@ -58,7 +58,7 @@ constexpr const char* SPREADSHEET_WARNING =
 constexpr const char* PRINTER_WARNING = "     Printer must be ON-LINE ";
 constexpr const char* LETTER_HINT = "Select may also be made by pressing Number or Capital letter";
 
-enum Choice { PRINT = 1, FILE, SAVE, NOTES, COLOR, RETURN, ORDER, HELP, GO, QUIT };
+enum Choice { PRINT = 1, ASCII_FILE, SAVE, NOTES, COLOR, RETURN, ORDER, HELP, GO, QUIT };
 
 // The key table: each choice is its own number (what Enter gives), its digit and its letter in
 // both cases; Return also answers Esc.
@@ -67,8 +67,8 @@ struct KeyEntry {
     std::string_view keys;
 };
 constexpr KeyEntry KEY_TABLE[] = {
-    {PRINT, "1Pp"},      {FILE, "2Ff"},  {SAVE, "3Ss"}, {NOTES, "4Nn"}, {COLOR, "5Cc"},
-    {RETURN, "6Rr\x1B"}, {ORDER, "7Oo"}, {HELP, "8Hh"}, {GO, "9Gg"},    {QUIT, "0Qq"},
+    {PRINT, "1Pp"},      {ASCII_FILE, "2Ff"}, {SAVE, "3Ss"}, {NOTES, "4Nn"}, {COLOR, "5Cc"},
+    {RETURN, "6Rr\x1B"}, {ORDER, "7Oo"},      {HELP, "8Hh"}, {GO, "9Gg"},    {QUIT, "0Qq"},
 };
 
 int lookupChoice(int code) {
@@ -179,7 +179,7 @@ void carryOut(Program& p, int choice) {
         case PRINT:
             togglePrinter(p);
             break;
-        case FILE:
+        case ASCII_FILE:
             toggleAsciiFile(p);
             break;
         case SAVE:

@@ -20,8 +20,14 @@ void printLine(Screen& screen, std::string_view text) {
     screen.newLine();
 }
 
+// A stored path is read back up to its first blank, so it must leave one blank in its record;
+// a longer answer beeps and is asked for again.
 std::string askPath(Program& p) {
-    return normalisePath(textAnswer(askLine(p)));
+    for (;;) {
+        std::string path = normalisePath(textAnswer(askLine(p)));
+        if (path.size() < static_cast<std::size_t>(CFN_RECORD_LENGTH)) return path;
+        p.io.bell.beep();
+    }
 }
 
 }  // namespace

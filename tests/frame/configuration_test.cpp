@@ -149,6 +149,22 @@ TEST(Configuration, PathDialogNormalisesAndStoresBothPaths) {
     EXPECT_EQ(rig.dir.read("KINSCOPE.CFN").size(), 160u * CFN_RECORD_LENGTH);
 }
 
+TEST(Configuration, PathThatWouldFillItsRecordIsAskedAgain) {
+    TestRig rig;
+    rig.installDataFiles();
+    rig.keyboard.pushText(std::string(78, 'p'));  // 79 characters with the backslash
+    rig.keyboard.push(ENTER);
+    rig.keyboard.pushText(std::string(77, 'p'));
+    rig.keyboard.push(ENTER);
+    rig.keyboard.push(ENTER);
+    auto file = openConfiguration(rig.program);
+    askPaths(rig.program, *file);
+    EXPECT_EQ(rig.bell.count, 1);
+    EXPECT_EQ(rig.program.settings.dataPath, std::string(77, 'P') + "\\");
+    file.reset();
+    EXPECT_EQ(storedRecord(rig, 1).back(), ' ') << "read back whole at the next start";
+}
+
 TEST(Configuration, NormalisePath) {
     struct Case {
         std::string typed, stored;

@@ -143,8 +143,9 @@ TEST(HeadingMakers, ExceedingTheLimitStartsAgainEmpty) {
         const char* message;
     };
     const Case cases[] = {
-        {false, {1, 3, 4, 5, 6, 7, 12}, "EXCEEDED 80 COLUMNS! TRY AGAIN"},
-        {true, {10, 1, 2, 4, 3}, "EXCEEDED 131 COLUMNS! TRY AGAIN"},
+        {false, {1, 3, 4, 5, 6, 7, 12}, "EXCEEDED 80 COLUMNS! TRY AGAIN"},  // 81 columns
+        {false, {1, 2, 3, 3, 3}, "EXCEEDED 80 COLUMNS! TRY AGAIN"},         // 80 columns
+        {true, {10, 1, 2, 4, 3}, "EXCEEDED 131 COLUMNS! TRY AGAIN"},        // 132 columns
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message);

@@ -35,7 +35,7 @@ test: build
 
 run: build
 	tools/make_demo.sh $(BUILD_DIR) $(DEMO_DIR)
-	cd $(DEMO_DIR) && ../kinscope
+	cd $(DEMO_DIR) && $(abspath $(BUILD_DIR))/kinscope
 
 bench: build
 	@test -x $(BUILD_DIR)/kinscope_bench || { echo "Google Benchmark is not installed: sudo apt-get install libbenchmark-dev"; exit 1; }

@@ -12,7 +12,7 @@ struct PafDate {
     int day = 0;
     int qualifier = 0;  // 0 before, 1 about, 2 plain, 3 after (a date without day reads as about)
     int secondYear = 0;
-    std::string text;   // 14 characters for a four-digit year; empty when nothing is stored
+    std::string text;  // 14 characters for a four-digit year; empty when nothing is stored
 };
 
 // eventCode: 'b' birth, 'c' christening, 'd' death, 'u' burial, 'm' marriage.

@@ -19,8 +19,8 @@ void loadFamily(Program& p);
 int nextMarriageOf(Program& p, char sex);
 
 struct MarriageColumns {
-    std::string mrinColumn;     // 5 characters; not produced (empty) for MRIN 0
-    std::string marriageDate;   // 14 characters for a four-digit year
-    std::string spouseColumn;   // 30 characters
+    std::string mrinColumn;    // 5 characters; not produced (empty) for MRIN 0
+    std::string marriageDate;  // 14 characters for a four-digit year
+    std::string spouseColumn;  // 30 characters
 };
 MarriageColumns marriageColumns(Program& p, int mrin, char sex);

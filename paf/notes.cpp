@@ -1,0 +1,170 @@
+#include "paf/notes.h"
+
+#include <array>
+#include <set>
+#include <string>
+
+#include "frame/configuration.h"
+#include "frame/control.h"
+#include "frame/line_input.h"
+#include "frame/program.h"
+#include "output/output_files.h"
+#include "output/router.h"
+#include "paf/database.h"
+#include "paf/text.h"
+
+namespace {
+
+constexpr int SELECT_LIST_REPORT = 7;
+constexpr int NOTES_OFF = 0;
+constexpr int NOTES_SELECTED = 1;
+constexpr int NOTES_ALL = 2;
+constexpr char PARAGRAPH_START = 1;
+constexpr char HIDDEN_MARK = '!';
+constexpr const char* NOTE_INDENT = "  ";
+constexpr const char* ALL_ANSWER = "ALL";
+constexpr int EXPLANATION_FIRST_TEXT = 138;
+constexpr int EXPLANATION_LAST_TEXT = 140;
+constexpr std::array<const char*, NOTE_SEARCH_STRING_COUNT + 1> ordinalWords = {
+    "", "First", "Second", "Third", "Fourth", "Fifth", "Sixth"};
+
+// The notes text of the chain from ref. The chain ends at a reference of 0 or below, at one
+// past the end of NOTES2.DAT, and at the first record it has visited already.
+std::string notesChainText(Program& p, int ref) {
+    std::string text;
+    std::set<int> visited;
+    const long records = p.db.notesFile.recordCount();
+    while (ref > 0 && ref + 1L <= records && visited.insert(ref).second) {
+        readNotesRecord(p, ref);
+        text += p.db.notes.notesText;
+        ref = p.db.notes.nextNotesRef;
+    }
+    return text;
+}
+
+// The notes text as a stream of lines: a lead byte, the text, a NUL.
+class NoteLines {
+  public:
+    explicit NoteLines(std::string text) : text_(std::move(text)) {}
+
+    // The next line; a paragraph start gives one blank first and then the line itself again.
+    std::string next(bool& paragraphStart) {
+        if (position_ >= text_.size()) return {};
+        if (text_[position_] == PARAGRAPH_START) {
+            text_[position_] = '\0';
+            paragraphStart = true;
+            return " ";
+        }
+        const std::size_t start = position_ + 1;
+        const std::size_t end = std::min(text_.find('\0', start), text_.size());
+        if (end == start) {
+            position_ = text_.size();
+            return {};
+        }
+        position_ = end + 1;
+        return text_.substr(start, end - start);
+    }
+
+    // The text of the line that follows the current position.
+    std::string peek() const {
+        const std::size_t start = position_ + 1;
+        if (start >= text_.size()) return {};
+        return text_.substr(start, text_.find('\0', start) - start);
+    }
+
+  private:
+    std::string text_;
+    std::size_t position_ = 0;
+};
+
+bool containsSearchString(const Program& p, const std::string& line) {
+    for (int i = 1; i <= NOTE_SEARCH_STRING_COUNT; ++i) {
+        const std::string& wanted = p.settings.noteSearchStrings[static_cast<std::size_t>(i)];
+        // An entry never filled in by the dialog is as good as no string.
+        if (wanted.empty() || wanted.rfind(NO_SEARCH_STRING, 0) == 0) continue;
+        if (line.find(wanted) != std::string::npos) return true;
+    }
+    return false;
+}
+
+// Note lines go to the screen whatever echoToScreen holds, and never to KINSCOPE.DTA.
+void printNoteLine(Program& p, std::string line, int& screenLine, int& printerLine) {
+    if (!line.empty() && line.front() == HIDDEN_MARK) line.erase(0, 1);
+    const std::string output = NOTE_INDENT + line;
+    Settings& s = p.settings;
+    OutputState& o = p.out;
+    p.io.screen.print(output);
+    p.io.screen.newLine();
+    countScreenLine(p, o.recordCount, screenLine, o.screenPage, o.reply);
+    if (o.reply == "Q") throw ReturnToTopMenu{};
+    if (s.printerMode > 0) {
+        countPrinterLine(p, printerLine, o.printerPage);
+        printLine(p, output);
+    }
+    if (s.asciiFileMode > 0) writeAsciiLine(p, output);
+    p.io.screen.setColors(s.textColor, s.backgroundColor, s.borderColor);
+}
+
+}  // namespace
+
+void printNotes(Program& p, int notesRef, int& screenLine, int& printerLine) {
+    if (p.out.reportKind != SELECT_LIST_REPORT) notesRef = p.db.individual.notesRef;
+    NoteLines text(notesChainText(p, notesRef));
+    const int mode = p.settings.notesMode;
+
+    std::string line = NOTE_INDENT;
+    int paragraphs = 0;
+    bool selected = false;
+    bool paragraphStart = false;
+    while (!line.empty()) {
+        line = text.next(paragraphStart);
+        if (paragraphStart) {
+            if (mode == NOTES_SELECTED) selected = containsSearchString(p, text.peek());
+            if (mode == NOTES_ALL || selected) {
+                ++paragraphs;
+                line = NOTE_INDENT;
+                // The blank line between paragraphs; none before the first one printed.
+                if (paragraphs > 1) printNoteLine(p, line, screenLine, printerLine);
+            }
+            paragraphStart = false;
+        } else if (mode == NOTES_ALL || selected) {
+            printNoteLine(p, line, screenLine, printerLine);
+        }
+    }
+}
+
+void chooseNotes(Program& p) {
+    Settings& s = p.settings;
+    if (s.notesMode == NOTES_SELECTED || s.notesMode == NOTES_ALL) {
+        s.notesMode = NOTES_OFF;
+        return;
+    }
+    for (int i = 1; i <= NOTE_SEARCH_STRING_COUNT; ++i) {
+        s.noteSearchStrings[static_cast<std::size_t>(i)] = NO_SEARCH_STRING;
+    }
+    Screen& screen = p.io.screen;
+    screen.clear();
+    screen.setForeground(s.textColor);
+    showTextLines(p, EXPLANATION_FIRST_TEXT, EXPLANATION_LAST_TEXT);
+    screen.newLine();
+    screen.setForeground(s.inputColor);
+
+    bool all = false;
+    for (int i = 1; i <= NOTE_SEARCH_STRING_COUNT; ++i) {
+        screen.print(" To select all notes enter <ALL>, or");
+        screen.newLine();
+        screen.print(std::string(" INPUT ") + ordinalWords[static_cast<std::size_t>(i)] +
+                     " search string, or");
+        screen.newLine();
+        screen.print(" Enter/Retrn for no more: ");
+        const std::string answer = readLine(p);
+        if (answer.empty()) break;
+        if (toUpperCase(answer) == ALL_ANSWER) {
+            all = true;
+            break;
+        }
+        s.noteSearchStrings[static_cast<std::size_t>(i)] = answer;
+        screen.newLine();
+    }
+    s.notesMode = all ? NOTES_ALL : NOTES_SELECTED;
+}

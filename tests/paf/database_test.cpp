@@ -1,0 +1,192 @@
+#include "paf/database.h"
+
+#include <gtest/gtest.h>
+
+#include "frame/control.h"
+#include "tests/support/paf_fixture.h"
+
+namespace {
+
+constexpr const char* NO_DATA =
+    " NO INDIVIDUAL DATA IS AVAILABLE IN THE INPUT DRIVE/DIRECTORY SPECIFIED!!";
+
+std::string screenText(const TestRig& rig) {
+    std::string text;
+    for (int r = 1; r <= SCREEN_ROWS; ++r) text += rig.row(r) + "\n";
+    return text;
+}
+
+TEST(RecordLayout, HeaderCountReadsDecimalText) {
+    struct Case {
+        std::string header;
+        int count;
+    };
+    const Case cases[] = {
+        {std::string("   25") + std::string(6, '\0'), 25},
+        {"1600       ", 1600},
+        {"  +7 ", 7},
+        {"  -3", -3},
+        {" 12 34", 12},
+        {"", 0},
+        {"   x12", 0},
+        {std::string(11, '9'), 2147483647},
+        {"    25678901234", 2567890},  // only the first 11 bytes are the count
+    };
+    for (const Case& c : cases) EXPECT_EQ(headerCount(c.header), c.count) << c.header;
+}
+
+TEST(RecordLayout, IntegersAreSignedLittleEndian) {
+    EXPECT_EQ(readInt16(std::string("\x34\x12", 2), 0), 0x1234);
+    EXPECT_EQ(readInt16(std::string("\xFF\xFF", 2), 0), -1);
+    EXPECT_EQ(readInt16(std::string("\x00\x80", 2), 0), -32768);
+    EXPECT_EQ(readInt16(std::string("\x01", 1), 0), 0);  // cut short
+    EXPECT_EQ(fieldText(std::string("ab\0cd", 5), 0, 5), "ab");
+    EXPECT_EQ(fieldText("abcde", 1, 3), "bcd");
+}
+
+TEST(RecordLayout, ShortRecordsDecodeAsNulFilled) {
+    // A truncated file leaves a partial last record: what is missing reads as zero.
+    const IndividualRecord r = decodeIndividual(std::string("\x05\x00\x06", 3));
+    EXPECT_EQ(r.surnameRef, 5);
+    EXPECT_EQ(r.givenRef1, 6);  // its high byte is missing
+    EXPECT_EQ(r.givenRef2, 0);
+    EXPECT_EQ(r.notesRef, 0);
+    EXPECT_EQ(r.idNumber, std::string(10, '\0'));
+    EXPECT_EQ(decodeMarriage("").wifeNextMrin, 0);
+    EXPECT_EQ(decodeNotes("").notesText, std::string(254, '\0'));
+    EXPECT_EQ(decodeName("").pieceText, std::string(17, '\0'));
+}
+
+TEST(OpenDatabase, ReadsCountsSubmitterAndTitle) {
+    PafFixture f;
+    for (int k = 0; k < 3; ++k) f.addIndividual({.surname = "Kin"});
+    f.addMarriage({.husbandRin = 1, .wifeRin = 2});
+    f.addNotes("x");
+    f.individualHeader = std::string("   25") + std::string(6, '\0');
+    f.submitterName = std::string(41, 'S');  // the whole field, no NUL
+    f.databaseTitle = "The Kin Family";
+    TestRig rig;
+    openFixture(rig, f);
+    const PafDatabase& db = rig.program.db;
+    EXPECT_EQ(db.individualCount, 25);
+    EXPECT_EQ(db.marriageCount, 1);
+    EXPECT_EQ(db.noteRecordCount, 1);
+    EXPECT_EQ(db.submitterName, std::string(41, 'S'));
+    EXPECT_EQ(db.submitterAddress1, "");
+    EXPECT_EQ(db.databaseTitle, "The Kin Family");
+}
+
+TEST(OpenDatabase, AcceptsSixteenHundredIndividuals) {
+    PafFixture f;
+    f.individualHeader = "1600";
+    TestRig rig;
+    openFixture(rig, f);
+    EXPECT_EQ(rig.program.db.individualCount, MAX_INDIVIDUALS);
+    EXPECT_EQ(rig.bell.count, 0);
+}
+
+TEST(OpenDatabase, RefusesMoreThanSixteenHundredAfterThePause) {
+    PafFixture f;
+    f.individualHeader = "1601";
+    TestRig rig({"x"});
+    rig.installDataFiles();
+    EXPECT_THROW(openFixture(rig, f), QuitProgram);
+    EXPECT_EQ(rig.bell.count, 1);
+    EXPECT_EQ(rig.program.out.statusFlag, -1);
+    EXPECT_EQ(rig.keyboard.remaining(), 0u);
+    const std::string shown = screenText(rig);
+    EXPECT_NE(shown.find("Press any key to continue...(Q to Quit)"), std::string::npos) << shown;
+    EXPECT_EQ(shown.find(NO_DATA), std::string::npos);
+}
+
+TEST(OpenDatabase, NoIndividualsQuitsWithTheMessage) {
+    struct Case {
+        const char* what;
+        bool writeFiles;
+        std::string header;
+    };
+    const Case cases[] = {
+        {"an empty directory", false, ""},
+        {"a count of 0", true, "0"},
+        {"a negative count", true, "-5"},
+        {"a header of NULs", true, std::string(11, '\0')},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TestRig rig({"Q"});
+        rig.program.settings.dataPath = rig.dir.str() + "\\";
+        if (c.writeFiles) {
+            PafFixture f;
+            f.addIndividual({.surname = "Kin"});
+            f.individualHeader = c.header;
+            f.write(rig.dir);
+        }
+        EXPECT_THROW(openDatabase(rig.program), QuitProgram);
+        EXPECT_EQ(rig.program.out.statusFlag, -1);
+        EXPECT_EQ(rig.program.out.reply, "Q");
+        const std::string shown = screenText(rig);
+        const std::size_t message = shown.find(NO_DATA);
+        ASSERT_NE(message, std::string::npos) << shown;
+        EXPECT_GT(shown.find("Press any key to continue...(Q to Quit)"), message);
+    }
+}
+
+TEST(OpenDatabase, NeverChangesTheFiles) {
+    PafFixture f;
+    f.addIndividual({.surname = "Kin", .notesRef = 1});
+    f.addNotes(noteLine("text"));
+    TestRig rig;
+    f.write(rig.dir);
+    const std::string before = rig.dir.read(INDIVIDUAL_FILE_NAME) + rig.dir.read(NOTES_FILE_NAME);
+    rig.program.settings.dataPath = rig.dir.str() + "\\";
+    openDatabase(rig.program);
+    readIndividual(rig.program, 1);
+    readNotesRecord(rig.program, 1);
+    closeDatabase(rig.program);
+    EXPECT_EQ(rig.dir.read(INDIVIDUAL_FILE_NAME) + rig.dir.read(NOTES_FILE_NAME), before);
+}
+
+TEST(RecordReads, ReferencesOutsideTheFileReadNuls) {
+    PafFixture f;
+    const int rin = f.addIndividual({.surname = "Kin", .sex = 'F', .ownMrin = 1});
+    f.addMarriage({.husbandRin = 7, .wifeRin = rin});
+    f.individualHeader = "9";  // larger than the file
+    TestRig rig;
+    openFixture(rig, f);
+    Program& p = rig.program;
+    readIndividual(p, rin);
+    EXPECT_EQ(p.db.individual.sex, 'F');
+    EXPECT_EQ(p.db.individual.ownMrin, 1);
+    for (int ref : {2, 9, 32767, -1, -32768}) {
+        SCOPED_TRACE(ref);
+        readIndividual(p, ref);
+        EXPECT_EQ(p.db.individual.sex, '\0');
+        EXPECT_EQ(p.db.individual.ownMrin, 0);
+        EXPECT_EQ(p.db.individual.idNumber, std::string(10, '\0'));
+        readMarriage(p, ref);
+        EXPECT_EQ(p.db.marriage.husbandRin, 0);
+        readNotesRecord(p, ref);
+        EXPECT_EQ(p.db.notes.nextNotesRef, 0);
+        readNamePiece(p, ref);
+        EXPECT_EQ(p.db.name.pieceText, std::string(17, '\0'));
+    }
+    readMarriage(p, 1);
+    EXPECT_EQ(p.db.marriage.husbandRin, 7);
+}
+
+TEST(RecordReads, TruncatedLastRecordIsNulFilled) {
+    PafFixture f;
+    const int rin = f.addIndividual({.surname = "Kin", .ownMrin = 3, .notesRef = 4});
+    TestRig rig;
+    f.write(rig.dir);
+    // Cut INDIV2.DAT inside the record: ownMrin survives, notesRef is lost.
+    const std::string bytes = rig.dir.read(INDIVIDUAL_FILE_NAME);
+    rig.dir.write(INDIVIDUAL_FILE_NAME, bytes.substr(0, 92 + 80));
+    rig.program.settings.dataPath = rig.dir.str() + "\\";
+    openDatabase(rig.program);
+    readIndividual(rig.program, rin);
+    EXPECT_EQ(rig.program.db.individual.ownMrin, 3);
+    EXPECT_EQ(rig.program.db.individual.notesRef, 0);
+}
+
+}  // namespace

@@ -1,0 +1,307 @@
+#include "paf/loaders.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/support/paf_fixture.h"
+
+namespace {
+
+const FixtureEvent BORN_LEEDS{storedPafDate(1850, 6, 5), {"Leeds", "Yorks", "England", ""}};
+const FixtureEvent DIED_YORK{storedPafDate(1901, 10, 12, 3), {"York", "", "", ""}};
+const FixtureEvent PLACE_ONLY{{}, {"Whitby", "", "", ""}};
+
+class Loaders : public ::testing::Test {
+  protected:
+    void open() { openFixture(rig, fixture); }
+    void load(int rin) {
+        p.person.currentRin = rin;
+        loadIndividual(p);
+    }
+
+    PafFixture fixture;
+    TestRig rig;
+    Program& p = rig.program;
+};
+
+TEST_F(Loaders, IndividualGetsNamesIdDatesAndPlaces) {
+    FixtureIndividual ada{.surname = "Fenwright", .given = {"Ada", "Marie", ""}, .sex = 'F'};
+    ada.birth = BORN_LEEDS;
+    ada.christening = {storedPafDate(1850, 7, 1), {"St Mary", "", "", ""}};
+    ada.death = DIED_YORK;
+    ada.burial = {storedPafDate(1901, 10, 0), {"", "Minster", "", ""}};
+    ada.ownMrin = 4;
+    ada.parentsMrin = 2;
+    ada.idNumber = std::string("123456\0xyz", 10);
+    const int rin = fixture.addIndividual(ada);
+    open();
+    p.settings.surnameFirst = 1;
+    load(rin);
+    const CurrentIndividual& c = p.person;
+    EXPECT_EQ(c.currentName, "Fenwright Ada Marie ");
+    EXPECT_EQ(c.currentNameGivenFirst, "Ada Marie Fenwright");
+    EXPECT_EQ(c.currentIdNumber, "123456    ");
+    EXPECT_EQ(c.currentSex, 'F');
+    EXPECT_EQ(c.currentParentsMrin, 2);
+    EXPECT_EQ(c.currentMrin, 4);
+    EXPECT_EQ(c.birthText, " 5 JUN 1850   ");
+    EXPECT_EQ(c.christeningText, " 1 JUL 1850*  ");
+    EXPECT_EQ(c.deathText, "12 OCT 1901 AF");
+    EXPECT_EQ(c.burialText, "   OCT 1901*AB");
+    EXPECT_EQ(c.birthPlace1, "Leeds, Yorks");
+    EXPECT_EQ(c.birthPlace2, "England");
+    EXPECT_EQ(c.christeningPlace1, "St Mary");
+    EXPECT_EQ(c.deathPlace1, "York");
+    EXPECT_EQ(c.burialPlace1, ", Minster");
+    EXPECT_EQ(c.birth.year, 1850);
+    EXPECT_EQ(c.burial.qualifier, 1);
+    EXPECT_EQ(c.death.day, 12);
+    EXPECT_EQ(c.deathOrBurialSeen, 1);
+    // The individual buffer holds the record for the reports' links.
+    EXPECT_EQ(p.db.individual.ownMrin, 4);
+}
+
+TEST_F(Loaders, AbsentDatesClearTextAndPlacesButNotDateParts) {
+    FixtureIndividual first{.surname = "One"};
+    first.death = DIED_YORK;
+    first.burial = {storedPafDate(1901, 11, 2), {"Whitby", "", "", ""}};
+    FixtureIndividual second{.surname = "Two"};
+    second.burial = PLACE_ONLY;  // a place without a date
+    second.death = PLACE_ONLY;
+    const int one = fixture.addIndividual(first);
+    const int two = fixture.addIndividual(second);
+    fixture.addIndividual({.surname = "Three", .idNumber = "ABCDEFGHIJ"});
+    open();
+    load(one);
+    load(two);
+    const CurrentIndividual& c = p.person;
+    EXPECT_EQ(c.burialText, "");
+    EXPECT_EQ(c.burialPlace1, "");
+    EXPECT_EQ(c.burialPlace2, "");
+    EXPECT_EQ(c.deathText, "");
+    EXPECT_EQ(c.deathPlace1, "");
+    EXPECT_EQ(c.burial.year, 1901);  // left from the first individual
+    EXPECT_EQ(c.deathOrBurialSeen, 1);
+    load(3);
+    EXPECT_EQ(c.currentIdNumber, "ABCDEFGHIJ");  // ten bytes without a NUL, as stored
+    EXPECT_EQ(c.deathOrBurialSeen, 1);
+}
+
+TEST_F(Loaders, RinZeroAndRinsPastTheCountLoadEmpty) {
+    fixture.addIndividual({.surname = "Real"});
+    FixtureIndividual stray{.surname = "Stray", .sex = 'M', .nextSiblingRin = 1, .ownMrin = 1};
+    stray.birth = BORN_LEEDS;
+    fixture.addIndividual(stray);
+    // The second record is not a person, and the header's bytes would read as a sibling link
+    // and a birth date.
+    std::string header(92, '\0');
+    header[0] = '1';
+    PafFixture::setInt16(header, 74, 1);
+    header[11] = 0x73;
+    fixture.individualHeader = header;
+    open();
+    load(1);
+    for (int rin : {0, 2, 500, -4}) {
+        SCOPED_TRACE(rin);
+        load(rin);
+        const CurrentIndividual& c = p.person;
+        EXPECT_EQ(c.currentName, "");
+        EXPECT_EQ(c.currentNameSurnameFirst, "");
+        EXPECT_EQ(c.currentIdNumber, std::string(10, ' '));
+        EXPECT_EQ(c.currentSex, '\0');
+        EXPECT_EQ(c.currentMrin, 0);
+        EXPECT_EQ(c.birthText, "");
+        EXPECT_EQ(p.db.individual.nextSiblingRin, 0);
+        EXPECT_EQ(p.db.individual.ownMrin, 0);
+    }
+}
+
+class Family : public Loaders {
+  protected:
+    void SetUp() override {
+        FixtureIndividual father{.surname = "Kin", .given = {"John", "", ""}, .sex = 'M'};
+        father.birth = BORN_LEEDS;
+        father.burial = PLACE_ONLY;
+        father.idNumber = "F1";
+        father.ownMrin = 1;
+        FixtureIndividual mother{.surname = "Dale", .given = {"Mary", "", ""}, .sex = 'F'};
+        mother.death = DIED_YORK;
+        mother.ownMrin = 1;
+        fatherRin = fixture.addIndividual(father);
+        motherRin = fixture.addIndividual(mother);
+        childRin =
+            fixture.addIndividual({.surname = "Kin", .given = {"Tom", "", ""}, .parentsMrin = 1});
+        orphanRin = fixture.addIndividual({.surname = "Lone"});
+        fixture.addMarriage({.husbandRin = fatherRin,
+                             .wifeRin = motherRin,
+                             .firstChildRin = childRin,
+                             .marriage = {storedPafDate(1875, 3, 0), {"Ripon", "", "Yorks", ""}},
+                             .husbandNextMrin = 2,
+                             .wifeNextMrin = 3});
+        widowMrin = fixture.addMarriage({.wifeRin = motherRin});
+        open();
+    }
+    int fatherRin = 0, motherRin = 0, childRin = 0, orphanRin = 0, widowMrin = 0;
+};
+
+TEST_F(Family, ParentsFillTheFamilyResults) {
+    p.person.currentRin = childRin;
+    loadParents(p);
+    const CurrentFamily& f = p.family;
+    EXPECT_EQ(p.out.statusFlag, 0);
+    EXPECT_EQ(f.familyMrin, 1);
+    EXPECT_EQ(f.fatherRin, fatherRin);
+    EXPECT_EQ(f.motherRin, motherRin);
+    EXPECT_EQ(f.fatherNextMrin, 2);
+    EXPECT_EQ(f.motherNextMrin, 3);
+    EXPECT_EQ(f.marriageText, "   MAR 1875 AB");
+    EXPECT_EQ(f.marriage.qualifier, 1);
+    EXPECT_EQ(f.marriagePlace1, "Ripon");
+    EXPECT_EQ(f.marriagePlace2, "Yorks");
+    EXPECT_EQ(f.fatherName, "John Kin");
+    EXPECT_EQ(f.fatherIdNumber, "F1        ");
+    EXPECT_EQ(f.fatherBirthText, " 5 JUN 1850   ");
+    EXPECT_EQ(f.fatherBirthPlace1, "Leeds, Yorks");
+    EXPECT_EQ(f.fatherBurialText, "");
+    EXPECT_EQ(f.fatherBurialPlace1, "Whitby");  // partner places do not need a date
+    EXPECT_EQ(f.motherName, "Mary Dale");
+    EXPECT_EQ(f.motherDeathText, "12 OCT 1901 AF");
+    EXPECT_EQ(f.motherDeathPlace1, "York");
+    // The wife was loaded last; the marriage buffer still holds the family.
+    EXPECT_EQ(p.person.currentRin, motherRin);
+    EXPECT_EQ(p.person.currentName, "Mary Dale");
+    EXPECT_EQ(p.db.marriage.firstChildRin, childRin);
+    EXPECT_EQ(nextMarriageOf(p, 'M'), 2);
+    EXPECT_EQ(nextMarriageOf(p, 'F'), 3);
+    EXPECT_EQ(nextMarriageOf(p, '?'), 0);
+}
+
+TEST_F(Family, NothingToLoadSetsTheStatusAndEmptiesTheNames) {
+    for (int rin : {orphanRin, 0, 99}) {
+        SCOPED_TRACE(rin);
+        p.person.currentRin = childRin;
+        loadParents(p);
+        p.out.statusFlag = 0;
+        p.person.currentRin = rin;
+        loadParents(p);
+        EXPECT_EQ(p.out.statusFlag, 1);
+        EXPECT_EQ(p.family.fatherName, "");
+        EXPECT_EQ(p.family.motherDeathText, "");
+        EXPECT_EQ(p.family.fatherBirthPlace1, "Leeds, Yorks");  // kept until the next family
+    }
+}
+
+TEST_F(Family, MissingPartnerAndMrinZeroLoadEmpty) {
+    p.family.familyMrin = widowMrin;
+    loadFamily(p);
+    EXPECT_EQ(p.family.fatherName, "");
+    EXPECT_EQ(p.family.fatherIdNumber, std::string(10, ' '));
+    EXPECT_EQ(p.family.motherName, "Mary Dale");
+    EXPECT_EQ(p.family.marriageText, "");
+
+    fixture.marriageHeader = std::string(1, '\x01');  // bytes that would name RIN 1 as husband
+    open();
+    p.family.familyMrin = 0;
+    loadFamily(p);
+    EXPECT_EQ(p.family.fatherRin, 0);
+    EXPECT_EQ(p.family.fatherName, "");
+    EXPECT_EQ(p.family.motherName, "");
+}
+
+// A husband (RIN 1) married (MRIN 1) to the spouse, who stands at spouseRin.
+MarriageColumns columnsWithSpouseAt(const FixtureIndividual& spouse, int spouseRin, char sex) {
+    PafFixture f;
+    f.addIndividual({.surname = "Husband", .sex = 'M'});
+    for (int rin = 2; rin < spouseRin; ++rin) f.addIndividual({});
+    f.addIndividual(spouse);
+    f.addMarriage({.husbandRin = 1, .wifeRin = spouseRin});
+    TestRig rig;
+    openFixture(rig, f);
+    return marriageColumns(rig.program, 1, sex);
+}
+
+TEST(MarriageColumns, CutsLongSpouseNamesToFitTheRin) {
+    // Surname-first forms of 29, 24, 23 and 20 characters, each ending in the blank a missing
+    // third given name leaves.
+    const FixtureIndividual long29{.surname = "Fenwrightson", .given = {"Adalberta", "Marie", ""}};
+    const FixtureIndividual long24{.surname = "Fenwrightson", .given = {"Adalbert", "M", ""}};
+    const FixtureIndividual exact23{.surname = "Fenwrightson", .given = {"Adalberta", "", ""}};
+    const FixtureIndividual short20{.surname = "Fenwright", .given = {"Ada", "Marie", ""}};
+    struct Case {
+        const FixtureIndividual& spouse;
+        int rin;
+        const char* column;
+    };
+    const Case cases[] = {
+        {long29, 1234, "Fenwrightson Adalberta M- 1234"},
+        {long29, 123, "Fenwrightson Adalberta Ma- 123"},
+        {long29, 12, "Fenwrightson Adalberta Mar- 12"},
+        {long29, 7, "Fenwrightson Adalberta Mari- 7"},
+        {long24, 1234, "Fenwrightson Adalbert M - 1234"},
+        {long24, 7, "Fenwrightson Adalbert M - 7   "},
+        {exact23, 1234, "Fenwrightson Adalberta - 1234 "},
+        {short20, 7, "Fenwright Ada Marie - 7       "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.column);
+        EXPECT_EQ(columnsWithSpouseAt(c.spouse, c.rin, 'M').spouseColumn, c.column);
+    }
+}
+
+class MarriageColumnsOf : public Loaders {
+  protected:
+    void SetUp() override {
+        husband = fixture.addIndividual({.surname = "Kin", .given = {"John", "", ""}, .sex = 'M'});
+        wife = fixture.addIndividual({.surname = "Dale", .given = {"Mary", "", ""}, .sex = 'F'});
+        for (int k = 1; k < 12; ++k) fixture.addMarriage({});
+        dated = fixture.addMarriage(
+            {.husbandRin = husband, .wifeRin = wife, .marriage = {storedPafDate(1875, 3, 4), {}}});
+        undated = fixture.addMarriage({.husbandRin = husband, .wifeRin = wife});
+        noWife = fixture.addMarriage(
+            {.husbandRin = husband, .marriage = {storedPafDate(852, 12, 25, 1), {}}});
+        strayWife = fixture.addMarriage({.husbandRin = husband, .wifeRin = 40});
+        open();
+    }
+    int husband = 0, wife = 0, dated = 0, undated = 0, noWife = 0, strayWife = 0;
+};
+
+TEST_F(MarriageColumnsOf, GiveMrinDateAndSpouse) {
+    p.settings.surnameFirst = 0;  // the spouse is always written surname first
+    const MarriageColumns ofHusband = marriageColumns(p, dated, 'M');
+    EXPECT_EQ(dated, 12);
+    EXPECT_EQ(ofHusband.mrinColumn, "   12");
+    EXPECT_EQ(ofHusband.marriageDate, " 4 MAR 1875   ");
+    EXPECT_EQ(ofHusband.spouseColumn, "Dale Mary - 2" + std::string(17, ' '));
+    EXPECT_EQ(p.db.individual.sex, 'F');  // the spouse's record was read
+    // Any sex but "M" looks for the husband.
+    for (char sex : {'F', '?'}) {
+        EXPECT_EQ(marriageColumns(p, dated, sex).spouseColumn,
+                  "Kin John - 1" + std::string(18, ' '));
+    }
+}
+
+TEST_F(MarriageColumnsOf, EmptyColumnsKeepTheirWidth) {
+    struct Case {
+        const char* what;
+        int mrin;
+        const char* mrinColumn;
+        std::string date;
+        std::string spouse;
+    };
+    const std::string noDate(14, ' '), noSpouse(30, ' ');
+    const Case cases[] = {
+        {"no marriage", 0, "", noDate, noSpouse},
+        {"a negative MRIN", -2, "", noDate, noSpouse},
+        {"an undated marriage", undated, "   13", noDate, "Dale Mary - 2" + std::string(17, ' ')},
+        {"no wife", noWife, "   14", "25 DEC 852 AB ", noSpouse},
+        {"a wife past the last individual", strayWife, "   15", noDate, noSpouse},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const MarriageColumns columns = marriageColumns(p, c.mrin, 'M');
+        EXPECT_EQ(columns.mrinColumn, c.mrinColumn);
+        EXPECT_EQ(columns.marriageDate, c.date);
+        EXPECT_EQ(columns.spouseColumn, c.spouse);
+    }
+}
+
+}  // namespace

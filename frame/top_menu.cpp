@@ -1,6 +1,7 @@
 #include <array>
 
 #include "frame/bar_menu.h"
+#include "frame/box_characters.h"
 #include "frame/program.h"
 #include "frame/screen_blocks.h"
 #include "frame/status_line.h"
@@ -19,8 +20,8 @@ constexpr int NOTES_ROW = 24, NOTES_COLUMN = 5;
 constexpr int OUTPUT_STATUS_ITEMS = 4;
 constexpr int CODE_UP = 72, CODE_DOWN = 80;
 
-constexpr char VERTICAL = '\xB3', HORIZONTAL = '\xC4', RIGHT_ARROW = '\x1A';
-constexpr char DOWN_ARROW = '\x19', UP_ARROW = '\x18';
+using namespace box;
+
 constexpr const char* LETTER_HINT = "Select may also be made by pressing Number or Capital letter";
 constexpr const char* PRINTER_REMINDER = "    Printer must be ON-LINE ";
 constexpr const char* MEMORY_LABEL = "  RAM space avail.  ";
@@ -70,6 +71,11 @@ int lookupBar(int code) {
     return code == KEY_ESC ? BAR_COUNT : 0;
 }
 
+// The bottom frame line of the 22-column boxes.
+std::string boxBottom() {
+    return BOTTOM_LEFT + std::string(BOX_WIDTH - 2, HORIZONTAL) + BOTTOM_RIGHT;
+}
+
 std::string frameAttrs(int width, int attribute) {
     return std::string(static_cast<std::size_t>(width), static_cast<char>(attribute));
 }
@@ -77,9 +83,9 @@ std::string frameAttrs(int width, int attribute) {
 void drawMenuBox(Program& p) {
     const int frame = p.display.menuFrameColor;
     const int highlight = p.display.topMenuBar;
-    const std::string top = std::string("\xDA") + HORIZONTAL + " KINSCOPE TOP MENU " + "\xBF";
-    const std::string bottom =
-        std::string("\xC0") + std::string(BOX_WIDTH - 2, HORIZONTAL) + "\xD9";
+    const std::string top =
+        std::string(1, TOP_LEFT) + HORIZONTAL + " KINSCOPE TOP MENU " + TOP_RIGHT;
+    const std::string bottom = boxBottom();
     putScreenText(p, BOX_ROW, BOX_COLUMN, top, frame);
     for (int number = 1; number <= BAR_COUNT; ++number) {
         const int row = BOX_ROW + number;
@@ -112,13 +118,12 @@ void drawPicture(Program& p, const OptionLines& o) {
         showStatusBlinking(p);
     }
 
-    const std::string systemBox[] = {
-        o.systemTop,
-        o.dataDrive,
-        o.outputDrive,
-        o.freeMemory,
-        std::string(1, VERTICAL) + MEMORY_LABEL + VERTICAL,
-        std::string("\xC0") + std::string(BOX_WIDTH - 2, HORIZONTAL) + "\xD9"};
+    const std::string systemBox[] = {o.systemTop,
+                                     o.dataDrive,
+                                     o.outputDrive,
+                                     o.freeMemory,
+                                     std::string(1, VERTICAL) + MEMORY_LABEL + VERTICAL,
+                                     boxBottom()};
     for (int i = 0; i < static_cast<int>(std::size(systemBox)); ++i) {
         putScreenText(p, SYSTEM_BOX_ROW + i, SYSTEM_BOX_COLUMN, systemBox[i], frame);
     }

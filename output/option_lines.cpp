@@ -1,12 +1,13 @@
 #include "output/option_lines.h"
 
+#include "frame/box_characters.h"
 #include "frame/number_text.h"
 #include "frame/program.h"
 
 namespace {
 
-constexpr char TOP_LEFT = '\xDA', TOP_RIGHT = '\xBF', BOTTOM_LEFT = '\xC0', BOTTOM_RIGHT = '\xD9';
-constexpr char HORIZONTAL = '\xC4', VERTICAL = '\xB3', RIGHT_ARROW = '\x1A', LEFT_ARROW = '\x1B';
+using namespace box;
+
 constexpr std::size_t DESCRIPTION_WIDTH = 80;
 constexpr std::size_t NOTES_LINE_WIDTH = 68;
 constexpr std::size_t MEMORY_FIELD_WIDTH = 7;

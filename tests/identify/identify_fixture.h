@@ -95,7 +95,11 @@ class RecordingKeyboard : public Keyboard {
     }
     std::string readKey() override {
         std::string rows;
-        for (int r = 1; r <= SCREEN_ROWS; ++r) rows += screen_.rowText(r) + "\n";
+        for (int r = 1; r <= SCREEN_ROWS; ++r) {
+            std::string text = screen_.rowText(r);
+            while (!text.empty() && text.back() == ' ') text.pop_back();
+            rows += text + "\n";
+        }
         screens.push_back(rows);
         if (keys_.empty()) throw KeyScriptEnded();
         std::string key = keys_.front();
@@ -103,7 +107,7 @@ class RecordingKeyboard : public Keyboard {
         return key;
     }
     std::size_t remaining() const { return keys_.size(); }
-    std::vector<std::string> screens;  // all 25 rows, each ended by "\n"
+    std::vector<std::string> screens;  // all 25 rows, trailing blanks removed, each ended by "\n"
 
   private:
     const Screen& screen_;

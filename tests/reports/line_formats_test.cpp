@@ -10,10 +10,10 @@
 
 namespace {
 
-const std::string BIRTH = "12 Mar 1850   ";
-const std::string CHRISTENING = " 1 Jan 1852   ";
-const std::string DEATH = " 3 Apr 1910   ";
-const std::string BURIAL = " 5 May 1920   ";
+const std::string BIRTH = "12 MAR 1850   ";
+const std::string CHRISTENING = " 1 JAN 1852*  ";
+const std::string DEATH = " 3 APR 1910   ";
+const std::string BURIAL = " 5 MAY 1920*  ";
 
 TEST(RinPrefix, RightAlignsTheRinInFourCharacters) {
     struct Case {
@@ -81,18 +81,18 @@ struct PersonCase {
 TEST(BuildPersonLine, DatesAndBlanksFollowTheReportKind) {
     const PersonCase cases[] = {
         {"children, everything", 2, 0, 1, 1, 1, " Children", true,
-         "  12 John SMITH /b/12 Mar 1850 /d/ 3 Apr 1910 "},
+         "  12 John SMITH /b/12 MAR 1850 /d/ 3 APR 1910 "},
         // The children report keeps its first five characters as they are.
-        {"children, deaths only", 2, 0, 0, 0, 1, " Children", true, "John  SMITH /d/ 3 Apr 1910 "},
+        {"children, deaths only", 2, 0, 0, 0, 1, " Children", true, "John  SMITH /d/ 3 APR 1910 "},
         {"children, christening stands in", 2, 0, 0, 1, 0, " Children", false,
-         "John  SMITH /c/ 1 Jan 1852 "},
+         "John  SMITH /c/ 1 JAN 1852* "},
         {"identify, both groups", 4, 0, 0, 0, 0, "Identify-RIN", true,
-         " 12 John SMITH /b/12 Mar 1850 /d/ 3 Apr 1910 "},
+         " 12 John SMITH /b/12 MAR 1850 /d/ 3 APR 1910 "},
         {"identify, kind 3 as kind 0", 4, 3, 0, 0, 0, "Identify-RIN", true,
-         " 12 John SMITH /b/12 Mar 1850 /d/ 3 Apr 1910 "},
+         " 12 John SMITH /b/12 MAR 1850 /d/ 3 APR 1910 "},
         {"identify, births", 4, 1, 0, 0, 0, "Identify-RIN", false,
-         " 12 John SMITH /c/ 1 Jan 1852 "},
-        {"identify, deaths", 4, 2, 0, 0, 0, "Identify-RIN", true, " 12 John SMITH /d/ 3 Apr 1910 "},
+         " 12 John SMITH /c/ 1 JAN 1852* "},
+        {"identify, deaths", 4, 2, 0, 0, 0, "Identify-RIN", true, " 12 John SMITH /d/ 3 APR 1910 "},
         {"roots: no dates, prefix collapsed", 3, 0, 1, 1, 1, " Father roots", true,
          " 12 John SMITH"},
         {"report lookup without RINs", 1, 0, 0, 1, 1, " Ahnentafel", true, "John SMITH"},

@@ -18,7 +18,6 @@ constexpr int SYSTEM_BOX_ROW = 18, SYSTEM_BOX_COLUMN = 50;
 constexpr int OUTPUT_BOX_ROW = 17, OUTPUT_BOX_COLUMN = 5;
 constexpr int NOTES_ROW = 24, NOTES_COLUMN = 5;
 constexpr int OUTPUT_STATUS_ITEMS = 4;
-constexpr int CODE_UP = 72, CODE_DOWN = 80;
 
 using namespace box;
 
@@ -157,11 +156,11 @@ int topMenu(Program& p) {
         if (!direct) {
             if (code == KEY_ENTER) {
                 code = highlight;
-            } else if (code == CODE_UP) {
+            } else if (code == scan::UP) {
                 highlight = highlight == 1 ? BAR_COUNT : highlight - 1;
                 drawMenuBox(p);
                 continue;
-            } else if (code == CODE_DOWN) {
+            } else if (code == scan::DOWN) {
                 highlight = highlight == BAR_COUNT ? 1 : highlight + 1;
                 drawMenuBox(p);
                 continue;

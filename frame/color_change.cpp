@@ -28,14 +28,6 @@ ColorAnswer parseColors(std::string_view typed) {
 
 }  // namespace
 
-bool validForeground(int color) {
-    return color >= 0 && color <= MAX_FOREGROUND_COLOR;
-}
-
-bool validBackground(int color) {
-    return color >= 0 && color <= MAX_PLAIN_COLOR;
-}
-
 void changeColors(Program& p) {
     Screen& screen = p.io.screen;
     Settings& s = p.settings;

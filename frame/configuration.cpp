@@ -13,6 +13,14 @@ constexpr const char* CFN_MISSING_MESSAGE = "KINSCOPE.CFN MUST BE IN DEFAULT DIR
 
 }  // namespace
 
+bool validForeground(int color) {
+    return color >= 0 && color <= MAX_FOREGROUND_COLOR;
+}
+
+bool validBackground(int color) {
+    return color >= 0 && color <= MAX_PLAIN_COLOR;
+}
+
 std::string configurationRecord(std::string_view value) {
     std::string record(value.substr(0, CFN_RECORD_LENGTH));
     record.resize(CFN_RECORD_LENGTH, ' ');

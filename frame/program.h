@@ -15,6 +15,7 @@
 #include "platform/memory.h"
 #include "platform/printer.h"
 #include "platform/screen.h"
+#include "reports/report_state.h"
 #include "select/select_criteria.h"
 
 struct Platform {
@@ -42,5 +43,6 @@ struct Program {
     HeadingState headings;
     SelectCriteria select;
     IdentifyState identify;
+    ReportState reports;
     int menuChoice = 0;
 };

@@ -1,0 +1,185 @@
+#include <string>
+
+#include "frame/configuration.h"
+#include "frame/control.h"
+#include "frame/line_input.h"
+#include "frame/number_text.h"
+#include "frame/program.h"
+#include "frame/status_line.h"
+#include "identify/rin_lookup.h"
+#include "output/format_dialog.h"
+#include "output/help_viewer.h"
+#include "output/prompts.h"
+#include "output/router.h"
+#include "paf/loaders.h"
+#include "paf/text.h"
+#include "reports/ahnentafel_lines.h"
+#include "reports/family_reports.h"
+#include "reports/report_steps.h"
+
+namespace {
+
+constexpr int REPORT_KIND = 1;
+constexpr const char* REPORT_TITLE = " Ahnentafel";
+constexpr int NOTICE_FIRST = 51, NOTICE_MIDDLE = 55, NOTICE_REST = 56, NOTICE_LAST = 64;
+constexpr int INTRO_FIRST = 65, INTRO_LAST = 70, INTRO_FORMATS = 71, INTRO_PROMPT = 72;
+constexpr int REPORT_HELP_PAGE = 4, LOOKUP_HELP_PAGE = 2;
+constexpr int DEFAULT_GENERATIONS = 13, FEWEST_GENERATIONS = 2, MOST_GENERATIONS = 14;
+constexpr const char* GENERATIONS_PROMPT =
+    "How many generations shall we include (13 is maximum & default<Retrn>) ";
+constexpr const char* NOTES_SUFFIX = "   with NOTES";
+constexpr const char* FINISHED_TEXT = "      FINISHED!";
+constexpr std::size_t GENERATION_RULE_LENGTH = 25;
+constexpr const char* GENERATION_LABEL = "  GENERATION ";
+
+constexpr int LOOKUP_QUIT = 0, LOOKUP_FORMATS = 4, LOOKUP_HELP = 5;
+
+// Shown once in a run, before the first Ahnentafel.
+void showOneTimeNotice(Program& p) {
+    ReportState& r = p.reports;
+    if (r.ahnentafelNoticeShown != 0) return;
+    p.io.screen.clear();
+    useInputColor(p);
+    showNotice(p);
+    showTextLines(p, NOTICE_FIRST, NOTICE_MIDDLE);
+    writeLine(p);
+    useTextColor(p);
+    showTextLines(p, NOTICE_REST, NOTICE_LAST);
+    p.io.bell.beep();
+    waitForKey(p, p.out.reply);  // every key goes on
+    clearStatusLine(p);
+    r.ahnentafelNoticeShown = 1;
+}
+
+void showIntroduction(Program& p) {
+    const Settings& s = p.settings;
+    p.io.screen.clear();
+    writeLine(p);
+    p.out.echoToScreen = 1;
+    p.out.echoToPrinter = 1;
+    showTextLines(p, INTRO_FIRST, INTRO_LAST);
+    writeLine(p);
+    p.out.reportKind = REPORT_KIND;
+    p.out.reportTitle = REPORT_TITLE;
+    showTextLines(p, INTRO_FORMATS, INTRO_FORMATS);
+    writeLine(p);
+    showFormatSummary(p);
+    showIncludeLine(p, s.includeRin, "RIN");
+    showIncludeLine(p, s.includeBirthDate, "Date of Birth");
+    showIncludeLine(p, s.includeDeathDate, "Date of Death");
+    showIncludeLine(p, s.includeMarriageDate, "Date of Marriage");
+    showIncludeLine(p, s.includeIdNumber, "ID NUM");
+    showIncludeLine(p, s.includePlace, "Place data");
+    showIncludeLine(p, s.notesMode, "NOTES");
+    useTextColor(p);
+    writeLine(p);
+    showTextLines(p, INTRO_PROMPT, INTRO_PROMPT);
+    useInputColor(p);
+}
+
+enum class GenerationsAnswer { Count, Restart };
+
+// The generations prompt; asks again (beep) until the answer is a count of 2..14 or a choice.
+GenerationsAnswer askGenerations(Program& p, int& generationCount) {
+    for (;;) {
+        writeText(p, GENERATIONS_PROMPT);
+        const std::string answer = toUpperCase(textAnswer(askLine(p)));
+        clearStatusLine(p);
+        if (answer.empty()) {
+            generationCount = DEFAULT_GENERATIONS;
+            writeLine(p, printedNumber(generationCount));
+            return GenerationsAnswer::Count;
+        }
+        if (answer == "F") runFormatDialog(p);
+        if (answer == "Q") throw ReturnToTopMenu{};
+        if (answer == "H") {
+            showHelp(p, REPORT_HELP_PAGE);
+            return GenerationsAnswer::Restart;
+        }
+        generationCount = numberAnswer(answer);
+        if (generationCount >= FEWEST_GENERATIONS && generationCount <= MOST_GENERATIONS) {
+            return GenerationsAnswer::Count;
+        }
+        p.io.bell.beep();
+    }
+}
+
+int lastNumberOf(int generationCount) {
+    const long last = (1L << generationCount) - 1;
+    return last > LAST_ANCESTOR_NUMBER ? LAST_ANCESTOR_NUMBER : static_cast<int>(last);
+}
+
+// The RIN lookup until the user has a RIN to type; help brings the menu back.
+void lookUpStart(Program& p) {
+    for (;;) {
+        writeLine(p);
+        const int choice = rinLookupMenu(p);
+        if (choice == LOOKUP_QUIT) throw ReturnToTopMenu{};
+        if (choice == LOOKUP_FORMATS) runFormatDialog(p);
+        if (choice != LOOKUP_HELP) return;
+        showHelp(p, LOOKUP_HELP_PAGE);
+        p.io.screen.clear();
+    }
+}
+
+void emitGenerationHeader(Program& p, int generationNumber) {
+    const std::string rule(GENERATION_RULE_LENGTH, '=');
+    emitText(p, "");
+    emitText(p, rule + GENERATION_LABEL + numberText(generationNumber) + "  " + rule);
+}
+
+// Breadth-first over the numbers: the parents of number n become 2n and 2n + 1, so an
+// ancestor reached by two lines of descent is listed under each of his numbers.
+void walkAncestors(Program& p, int lastNumber) {
+    auto& rins = p.reports.ancestorRins;
+    for (int n = 1; n <= lastNumber; ++n) rins[n] = 0;
+    if (p.settings.printerMode > 0) suppressScreenPaging(p);
+    int generationNumber = 0;
+    long nextGenerationStart = 1;
+    rins[1] = static_cast<std::int16_t>(p.identify.startRin);
+    for (int n = 1; n <= lastNumber; ++n) {
+        if (rins[n] == 0) continue;
+        if (n >= nextGenerationStart) {
+            ++generationNumber;
+            emitGenerationHeader(p, generationNumber);
+            nextGenerationStart = 1L << generationNumber;
+        }
+        p.person.currentRin = rins[n];
+        loadIndividual(p);
+        ++p.out.recordCount;
+        const int parentsMrin = p.person.currentParentsMrin;
+        emitAncestorLines(p, n);
+        if (parentsMrin == 0 || 2L * n > lastNumber) continue;
+        readMarriage(p, parentsMrin);
+        // A parent link outside the individual file ends that branch.
+        const int father = p.db.marriage.husbandRin, mother = p.db.marriage.wifeRin;
+        rins[2 * n] = static_cast<std::int16_t>(isIndividual(p, father) ? father : 0);
+        rins[2 * n + 1] = static_cast<std::int16_t>(isIndividual(p, mother) ? mother : 0);
+    }
+}
+
+}  // namespace
+
+void runAhnentafel(Program& p) {
+    for (;;) {
+        showOneTimeNotice(p);
+        showIntroduction(p);
+        int generationCount = 0;
+        if (askGenerations(p, generationCount) == GenerationsAnswer::Restart) continue;
+        const int lastNumber = lastNumberOf(generationCount);
+        lookUpStart(p);
+        askStartRin(p);
+        if (p.out.statusFlag != 0) {
+            p.out.statusFlag = 0;
+            continue;
+        }
+        const std::string startPersonName = showRunningTitle(p, NOTES_SUFFIX);
+
+        walkAncestors(p, lastNumber);
+
+        ejectPrinterPage(p);
+        showClosingTitle(p, startPersonName, FINISHED_TEXT);
+        finalStop(p);
+        throw ReturnToTopMenu{};
+    }
+}

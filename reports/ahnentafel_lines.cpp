@@ -1,0 +1,182 @@
+#include "reports/ahnentafel_lines.h"
+
+#include <string>
+
+#include "frame/line_input.h"
+#include "frame/number_text.h"
+#include "frame/program.h"
+#include "output/router.h"
+#include "paf/date.h"
+#include "paf/names.h"
+#include "paf/text.h"
+#include "reports/line_formats.h"
+#include "reports/report_steps.h"
+
+namespace {
+
+constexpr std::size_t NUMBER_WIDTH = 5;
+constexpr int ALTERNATE_USED = 2;  // eventSource: the christening or burial stood in
+constexpr const char* STAND_IN_MARK = "*";
+constexpr const char* RIN_MARK = "-";
+constexpr const char* BIRTH_GAP = "  ";
+constexpr const char* DEATH_WITHOUT_BIRTH = "     -";
+constexpr const char* DEATH_AFTER_BIRTH = "-";
+// A birth before this year without a recorded death leaves the death open.
+constexpr int OPEN_DEATH_BEFORE_YEAR = 1900;
+constexpr const char* OPEN_DEATH = "-    ";
+constexpr const char* MRIN_LABEL = "   MRIN=";
+constexpr const char* MARRIAGE_LABEL = "   m ";
+// A short marriage date whose year reads below this has no year worth showing.
+constexpr int LEAST_MARRIAGE_YEAR = 999;
+constexpr const char* ID_LABEL = "  ID#=";
+constexpr const char* BIRTH_PLACE_PREFIX = "      b ";
+constexpr const char* CHRISTENING_PLACE_PREFIX = "      c ";
+constexpr const char* DEATH_PLACE_PREFIX = "      d ";
+constexpr const char* BURIAL_PLACE_PREFIX = "      bu ";
+constexpr const char* MARRIAGE_PLACE_PREFIX = "      m  ";
+
+// Characters `count` from position `from` (counted from 1); shorter texts give what they have.
+std::string part(const std::string& text, std::size_t from, std::size_t count) {
+    if (from > text.size()) return {};
+    return text.substr(from - 1, count);
+}
+
+// The last four characters read as a number: only leading digits count.
+int lastFourAsNumber(const std::string& text) {
+    constexpr std::size_t FOUR = 4;
+    return numberAnswer(text.size() > FOUR ? text.substr(text.size() - FOUR) : text);
+}
+
+std::string rightAligned(long number, std::size_t width) {
+    std::string digits = std::to_string(number);
+    if (digits.size() < width) digits.insert(0, width - digits.size(), ' ');
+    return digits;
+}
+
+bool isOddOrFirst(int number) {
+    return number == 1 || number % 2 == 1;
+}
+
+bool isEvenOrFirst(int number) {
+    return number == 1 || number % 2 == 0;
+}
+
+// Birth and death in their short forms; returns the short birth, which the death part reads.
+std::string appendLifeDates(Program& p) {
+    const Settings& s = p.settings;
+    CurrentIndividual& c = p.person;
+    std::string& line = p.out.outputLine;
+    std::string shortBirth;
+    if (s.includeBirthDate == 1) {
+        const ChosenEvent birth = chooseEventText(c.birthText, c.christeningText);
+        shortBirth = birth.text.empty() ? "" : compactDateText(birth.text);
+        if (!shortBirth.empty()) line += BIRTH_GAP + shortBirth;
+        if (birth.source == ALTERNATE_USED) line += STAND_IN_MARK;
+    }
+    if (s.includeDeathDate == 1) {
+        const ChosenEvent death = chooseEventText(c.deathText, c.burialText);
+        const std::string shortDeath = death.text.empty() ? "" : compactDateText(death.text);
+        if (!shortDeath.empty()) {
+            line += (s.includeBirthDate == 1 && !shortBirth.empty() ? DEATH_AFTER_BIRTH
+                                                                    : DEATH_WITHOUT_BIRTH) +
+                    shortDeath;
+        } else if (s.includeBirthDate == 1 && !shortBirth.empty() &&
+                   lastFourAsNumber(shortBirth) < OPEN_DEATH_BEFORE_YEAR) {
+            line += OPEN_DEATH;
+        }
+        if (death.source == ALTERNATE_USED) line += STAND_IN_MARK;
+    }
+    return shortBirth;
+}
+
+void appendMarriageDate(Program& p) {
+    readMarriage(p, p.person.currentMrin);
+    const PafDate marriage = decodePafDate('m', p.db.marriage.marriageDate);
+    std::string shortMarriage = collapseBlanks(part(marriage.text, 4, 8));
+    if (lastFourAsNumber(shortMarriage) < LEAST_MARRIAGE_YEAR) shortMarriage.clear();
+    std::string& line = p.out.outputLine;
+    if (!shortMarriage.empty()) line += MARRIAGE_LABEL + shortMarriage;
+    if (numberAnswer(part(marriage.text, 8, 4)) >= LEAST_MARRIAGE_YEAR) {
+        static const char* const QUALIFIER_LETTERS[] = {"BE", "AB", "", "AF"};
+        if (marriage.qualifier >= 0 && marriage.qualifier <= 3) {
+            line += QUALIFIER_LETTERS[marriage.qualifier];
+        }
+    }
+}
+
+void emitMainLine(Program& p, int number) {
+    const Settings& s = p.settings;
+    CurrentIndividual& c = p.person;
+    std::string& line = p.out.outputLine;
+    line = rightAligned(number, NUMBER_WIDTH) + " " + c.currentName;
+    if (s.includeRin == 1) line += RIN_MARK + std::to_string(c.currentRin);
+    appendLifeDates(p);
+    // The mother (odd number) carries the couple's MRIN, the father (even) its date.
+    if (s.includeMrin == 1 && isOddOrFirst(number) && c.currentMrin != 0) {
+        line += MRIN_LABEL + numberText(c.currentMrin);
+    }
+    if (s.includeMarriageDate == 1 && isEvenOrFirst(number) && c.currentMrin != 0) {
+        appendMarriageDate(p);
+    }
+    if (s.includeIdNumber == 1) {
+        c.currentIdNumber = collapseBlanks(c.currentIdNumber);
+        if (!c.currentIdNumber.empty() && c.currentIdNumber != " ")
+            line += ID_LABEL + c.currentIdNumber;
+    }
+    emitLine(p);
+}
+
+// One event place line: the place of the event or its stand-in, behind the prefix of the one
+// used; `emptyForms` are the collapsed lines that mean no place at all.
+void emitPlaceLine(Program& p, const std::string& primary, const std::string& alternate,
+                   const std::string& place1, const std::string& place2,
+                   const std::string& altPlace1, const std::string& altPlace2, bool commaMeansEmpty,
+                   const char* primaryPrefix, const char* alternatePrefix) {
+    std::string& line = p.out.outputLine;
+    line.clear();
+    const int source =
+        appendEventPlace(p, primary, alternate, place1, place2, altPlace1, altPlace2);
+    line = collapseBlanks(line);
+    if (line.empty() || line == " " || (commaMeansEmpty && line == " ,")) {
+        line.clear();
+        return;
+    }
+    line.insert(0, source == ALTERNATE_USED ? alternatePrefix : primaryPrefix);
+    emitLine(p);
+}
+
+void emitMarriagePlaceLine(Program& p) {
+    readMarriage(p, p.person.currentMrin);
+    const PlaceLines place = placeLines(p, p.db.marriage.marriagePlaceRefs);
+    std::string line = place.line1;
+    if (!place.line2.empty()) line += "," + place.line2;
+    line = collapseBlanks(line);
+    if (line.empty()) return;
+    emitText(p, MARRIAGE_PLACE_PREFIX + line);
+}
+
+void emitPlaceLines(Program& p, int number) {
+    const CurrentIndividual& c = p.person;
+    emitPlaceLine(p, c.birthText, c.christeningText, c.birthPlace1, c.birthPlace2,
+                  c.christeningPlace1, c.christeningPlace2, true, BIRTH_PLACE_PREFIX,
+                  CHRISTENING_PLACE_PREFIX);
+    emitPlaceLine(p, c.deathText, c.burialText, c.deathPlace1, c.deathPlace2, c.burialPlace1,
+                  c.burialPlace2, false, DEATH_PLACE_PREFIX, BURIAL_PLACE_PREFIX);
+    // The father's line carries the marriage place of the couple; number 1 has none.
+    if (number % 2 == 0 && c.currentMrin != 0) emitMarriagePlaceLine(p);
+}
+
+}  // namespace
+
+void emitAncestorLines(Program& p, int number) {
+    emitMainLine(p, number);
+    if (p.settings.includePlace == 1) emitPlaceLines(p, number);
+    printNotesOfLoaded(p);
+    // Nothing of this ancestor's dates is left for the next one.
+    CurrentIndividual& c = p.person;
+    c.birthText.clear();
+    c.christeningText.clear();
+    c.deathText.clear();
+    c.burialText.clear();
+    p.family.marriageText.clear();
+}

@@ -1,0 +1,112 @@
+#include <string>
+
+#include "frame/configuration.h"
+#include "frame/control.h"
+#include "frame/program.h"
+#include "identify/rin_lookup.h"
+#include "output/format_dialog.h"
+#include "output/help_viewer.h"
+#include "output/prompts.h"
+#include "paf/loaders.h"
+#include "reports/family_reports.h"
+#include "reports/parents_chart.h"
+#include "reports/report_steps.h"
+
+namespace {
+
+constexpr int REPORT_KIND = 5;
+constexpr const char* REPORT_TITLE = " Parents";
+constexpr int INTRO_FIRST = 111, INTRO_LAST = 114;
+constexpr int LOOKUP_HELP_PAGE = 5;
+constexpr int LOOKUP_QUIT = 0, LOOKUP_FORMATS = 4, LOOKUP_HELP = 5;
+constexpr int ABANDON = -1, GO_TO_FORMATS = 1;  // statusFlag left by the RIN list
+constexpr int NOT_FOUND = 1;                    // statusFlag left by loadParents
+constexpr const char* SUBJECT_INDENT = "                             ";  // 29 blanks
+constexpr const char* PARENTS_NOT_FOUND = " ---> Parents not found!!";
+constexpr const char* GRANDPARENTS_NOT_FOUND = "--> Grandparents not found!!";
+
+void showIntroduction(Program& p) {
+    p.io.screen.clear();
+    useTextColor(p);
+    showTextLines(p, INTRO_FIRST, INTRO_LAST);
+    writeLine(p);
+    p.out.reportTitle = REPORT_TITLE;
+    writeLine(p, p.out.reportTitle);
+    showFormatSummary(p);
+    p.out.reportKind = REPORT_KIND;
+    p.out.echoToScreen = 1;
+    p.out.echoToPrinter = 1;
+}
+
+void lookUpStart(Program& p) {
+    for (;;) {
+        const int choice = rinLookupMenu(p);
+        if (p.out.statusFlag == ABANDON) {
+            p.out.statusFlag = 0;
+            throw ReturnToTopMenu{};
+        }
+        if (p.out.statusFlag == GO_TO_FORMATS) {
+            p.out.statusFlag = 0;
+            runFormatDialog(p);
+        }
+        if (choice == LOOKUP_QUIT) throw ReturnToTopMenu{};
+        if (choice == LOOKUP_FORMATS) runFormatDialog(p);
+        if (choice != LOOKUP_HELP) return;
+        showHelp(p, LOOKUP_HELP_PAGE);
+        p.io.screen.clear();
+    }
+}
+
+// The parents of the individual `rin`, or an empty couple when none are recorded.
+GrandparentCouple parentsOf(Program& p, int rin) {
+    p.person.currentRin = rin;
+    loadParents(p);
+    if (p.out.statusFlag == NOT_FOUND) {
+        p.out.statusFlag = 0;
+        return {};
+    }
+    return coupleOf(p.family);
+}
+
+// The chart of the subject just confirmed; the two messages go to the screen only.
+void printChart(Program& p) {
+    emitText(p, SUBJECT_INDENT + std::string("Parents of:"));
+    emitText(p, SUBJECT_INDENT + p.person.currentName);
+    emitText(p, " ");
+    p.person.currentRin = p.identify.startRin;
+    loadParents(p);
+    if (p.out.statusFlag == NOT_FOUND) {
+        p.out.statusFlag = 0;
+        writeLine(p, PARENTS_NOT_FOUND);
+        return;
+    }
+    emitParentLines(p, coupleOf(p.family));
+
+    const int savedMotherRin = p.family.motherRin;
+    const GrandparentCouple paternal = parentsOf(p, p.family.fatherRin);
+    const GrandparentCouple maternal = parentsOf(p, savedMotherRin);
+    if (paternal.grandfather.name.empty() && maternal.grandfather.name.empty()) {
+        writeLine(p, GRANDPARENTS_NOT_FOUND);
+        return;
+    }
+    emitGrandparentLines(p, paternal, maternal);
+}
+
+}  // namespace
+
+void runParentsReport(Program& p) {
+    for (;;) {
+        showIntroduction(p);
+        lookUpStart(p);
+        askStartRin(p);
+        if (p.out.statusFlag == ABANDON) {
+            p.out.statusFlag = 0;
+            continue;
+        }
+        printChart(p);
+        // Every key, "Q" included, ends the chart.
+        waitForKey(p, p.out.reply);
+        ejectPrinterPage(p);
+        throw ReturnToTopMenu{};
+    }
+}

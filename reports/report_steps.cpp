@@ -1,0 +1,80 @@
+#include "reports/report_steps.h"
+
+#include "frame/program.h"
+#include "frame/status_line.h"
+#include "output/output_files.h"
+#include "output/pager.h"
+#include "output/prompts.h"
+#include "output/router.h"
+#include "paf/loaders.h"
+#include "paf/notes.h"
+
+namespace {
+constexpr const char* FORM_FEED = "\f";
+// statusFlag before the last pager stop: the prompt then says there is no more.
+constexpr int NO_MORE_OUTPUT = -1;
+}  // namespace
+
+void writeText(Program& p, const std::string& text) {
+    p.io.screen.print(text);
+}
+
+void writeLine(Program& p, const std::string& text) {
+    p.io.screen.print(text);
+    p.io.screen.newLine();
+}
+
+void useTextColor(Program& p) {
+    p.io.screen.setForeground(p.settings.textColor);
+}
+
+void useInputColor(Program& p) {
+    p.io.screen.setForeground(p.settings.inputColor);
+}
+
+void emitText(Program& p, const std::string& text) {
+    p.out.outputLine = text;
+    emitLine(p);
+}
+
+bool isIndividual(const Program& p, int rin) {
+    return rin >= 1 && rin <= p.db.individualCount;
+}
+
+std::string showRunningTitle(Program& p, const std::string& notesSuffix) {
+    const std::string name = p.person.currentName;
+    p.display.statusText = p.out.reportTitle + OF_TEXT + name;
+    if (p.settings.notesMode > 0) p.display.statusText += notesSuffix;
+    showStatusBlinking(p);
+    return name;
+}
+
+void showClosingTitle(Program& p, const std::string& name, const std::string& ending) {
+    p.display.statusText = p.out.reportTitle + OF_TEXT + name + ending;
+    showStatusAlert(p);
+}
+
+void printNotesOfLoaded(Program& p) {
+    if (p.settings.notesMode > 0) printNotes(p, 0, p.out.screenLine, p.out.printerLine);
+}
+
+void printNotesOf(Program& p, int rin) {
+    if (p.settings.notesMode <= 0) return;
+    p.person.currentRin = rin;
+    loadIndividual(p);
+    printNotesOfLoaded(p);
+}
+
+void finalStop(Program& p) {
+    OutputState& o = p.out;
+    if (o.screenPage > 1) {
+        o.statusFlag = NO_MORE_OUTPUT;
+        pageScreen(p, o.recordCount, o.screenLine, o.screenPage, o.reply);
+    } else {
+        waitForKey(p, o.reply);
+    }
+}
+
+void ejectPrinterPage(Program& p) {
+    if (p.settings.printerMode > 0) printLine(p, FORM_FEED);
+}

@@ -1,0 +1,301 @@
+#include <string>
+
+#include "frame/configuration.h"
+#include "frame/control.h"
+#include "frame/line_input.h"
+#include "frame/program.h"
+#include "frame/status_line.h"
+#include "identify/rin_lookup.h"
+#include "output/format_dialog.h"
+#include "output/help_viewer.h"
+#include "output/pager.h"
+#include "output/prompts.h"
+#include "output/router.h"
+#include "paf/loaders.h"
+#include "paf/text.h"
+#include "reports/ancestor_events.h"
+#include "reports/family_reports.h"
+#include "reports/line_formats.h"
+#include "reports/link_trail.h"
+#include "reports/report_steps.h"
+#include "reports/roots_number.h"
+
+namespace {
+
+constexpr int REPORT_KIND = 3;
+constexpr int INTRO_FIRST = 88, INTRO_MIDDLE = 92, INTRO_REST = 93, INTRO_LAST = 97;
+constexpr int REPORT_HELP_PAGE = 6;
+constexpr int LOOKUP_QUIT = 0, LOOKUP_FORMATS = 4, LOOKUP_HELP = 5;
+constexpr const char* CHOICE_PROMPT = "Select  F  M  H  P or  Q: ";
+constexpr const char* NUMBERING_PROMPT = "(A)hnentafel, (S)equential or (N)o numbering? ";
+constexpr const char* FIRST_NUMBER_HINT = "A <Retrn/Enter> without input number defaults to 1.";
+constexpr const char* NOTES_SUFFIX = "   with NOTES";
+constexpr const char* FINISHED_TEXT = "   FINISHED!";
+constexpr const char* MARRIAGE_LINE_START = "      /m/";
+constexpr const char* SPOUSE_INDENT = "     ";
+constexpr std::size_t RULE_LENGTH = 40;
+
+enum class Numbering { None, Sequential, Ahnentafel };
+
+struct RootsRun {
+    char choice = 0;  // rootsChoice: 'F', 'M' or 'P'
+    Numbering numbering = Numbering::None;
+    RootsNumber fatherNumber{1};
+};
+
+const std::string ESC(1, KEY_ESC);
+
+bool isQuit(const std::string& key) {
+    return key == "Q" || key == ESC;
+}
+
+// The first question: father roots, mother roots or a picture label.
+char askListing(Program& p) {
+    for (;;) {
+        p.io.screen.clear();
+        useTextColor(p);
+        showTextLines(p, INTRO_FIRST, INTRO_MIDDLE);
+        writeLine(p);
+        showTextLines(p, INTRO_REST, INTRO_LAST);
+        writeLine(p);
+        useInputColor(p);
+        writeText(p, CHOICE_PROMPT);
+        readKeyEcho(p);
+        const std::string key = p.out.reply;
+        if (isQuit(key)) throw ReturnToTopMenu{};
+        if (key == "H") {
+            showHelp(p, REPORT_HELP_PAGE);
+            continue;
+        }
+        useTextColor(p);
+        writeLine(p);
+        p.out.echoToScreen = 1;
+        p.out.echoToPrinter = 1;
+        p.out.reportKind = REPORT_KIND;
+        if (key == "F") p.out.reportTitle = " Father Roots";
+        if (key == "P") p.out.reportTitle = " Picture label";
+        if (key == "M") p.out.reportTitle = " Mother Roots";
+        if (key == "F" || key == "P" || key == "M") return key[0];
+        p.io.bell.beep();
+    }
+}
+
+void showSettings(Program& p) {
+    const Settings& s = p.settings;
+    writeLine(p, p.out.reportTitle);
+    showFormatSummary(p);
+    showIncludeLine(p, s.includeRin, "RIN");
+    showIncludeLine(p, s.includeMrin, "MRIN");
+    showIncludeLine(p, s.includePlace, "Places");
+    showIncludeLine(p, s.includeIdNumber, "ID NUM");
+    showIncludeLine(p, s.notesMode, "NOTES");
+    writeLine(p, std::string("    Blanks ") + (p.reports.printBlanks == 1 ? "will" : "will not") +
+                     " be printed for missing /b/d/m/ data ... TO CHANGE PRESS B");
+    writeLine(p);
+}
+
+// The settings screen and, for the roots, the numbering question; returns once they are set.
+void askSettings(Program& p, RootsRun& run) {
+    for (;;) {
+        showSettings(p);
+        useInputColor(p);
+        waitForKey(p, p.out.reply);
+        const std::string key = p.out.reply;
+        if (key == "Q") throw ReturnToTopMenu{};
+        if (key == "F") runFormatDialog(p);
+        if (key == "B") {
+            p.reports.printBlanks = p.reports.printBlanks == 1 ? 0 : 1;
+            continue;
+        }
+        if (run.choice == 'P') {
+            run.numbering = Numbering::None;
+            clearStatusLine(p);
+            return;
+        }
+        writeLine(p);
+        writeLine(p, "Do you want the " + p.out.reportTitle + " output listing to include ");
+        writeText(p, NUMBERING_PROMPT);
+        readKeyEcho(p);
+        clearStatusLine(p);
+        const std::string answer = p.out.reply;
+        if (isQuit(answer)) throw ReturnToTopMenu{};
+        if (answer == "H") {
+            showHelp(p, REPORT_HELP_PAGE);
+            p.io.screen.clear();
+            continue;
+        }
+        if (answer == "F") runFormatDialog(p);
+        if (answer == "N") run.numbering = Numbering::None;
+        if (answer == "S") run.numbering = Numbering::Sequential;
+        if (answer == "A") run.numbering = Numbering::Ahnentafel;
+        if (answer == "N" || answer == "S" || answer == "A") return;
+        p.io.bell.beep();
+    }
+}
+
+enum class Lookup { Found, Restart, Settings };
+
+Lookup lookUpSubject(Program& p) {
+    const int choice = rinLookupMenu(p);
+    if (choice == LOOKUP_QUIT) throw ReturnToTopMenu{};
+    if (choice == LOOKUP_FORMATS) runFormatDialog(p);
+    if (choice == LOOKUP_HELP) {
+        showHelp(p, REPORT_HELP_PAGE);
+        p.io.screen.clear();
+        return Lookup::Settings;
+    }
+    askStartRin(p);
+    if (p.out.statusFlag != 0) {
+        p.out.statusFlag = 0;
+        return Lookup::Restart;
+    }
+    return Lookup::Found;
+}
+
+void askFirstNumber(Program& p, RootsRun& run) {
+    if (run.numbering == Numbering::None) return;
+    writeLine(p);
+    useTextColor(p);
+    writeLine(p, FIRST_NUMBER_HINT);
+    useInputColor(p);
+    writeText(p, std::string("What shall be the ") +
+                     (run.numbering == Numbering::Ahnentafel ? "ahnentafel " : "sequential ") +
+                     "number for the first name? ");
+    const int first = numberAnswer(textAnswer(readLine(p)));
+    useTextColor(p);
+    run.fatherNumber = RootsNumber(first == 0 ? 1 : first);
+}
+
+// The number and its blank in front of a name, when the listing is numbered.
+std::string numbered(const RootsRun& run, const RootsNumber& number, const std::string& name) {
+    return run.numbering == Numbering::None ? name : numberField(number) + name;
+}
+
+void emitMarriageLine(Program& p, bool collapsePlace) {
+    const CurrentFamily& f = p.family;
+    std::string& line = p.out.outputLine;
+    line = MARRIAGE_LINE_START + f.marriageText;
+    if (p.settings.includeMrin == 1) appendMrinTag(p);
+    if (p.settings.includePlace == 1) {
+        std::string place = f.marriagePlace1;
+        if (!f.marriagePlace2.empty()) place += ", " + f.marriagePlace2;
+        line += "  " + (collapsePlace ? collapseBlanks(place) : place);
+    }
+    emitLine(p);
+}
+
+// The subject's name line, events and notes, then each family with its spouse.
+void printSubjectBlock(Program& p, const RootsRun& run) {
+    CurrentIndividual& c = p.person;
+    p.out.outputLine = numbered(run, run.fatherNumber, c.currentName);
+    ++p.out.recordCount;
+    emitLineWithRinTag(p, RinTagOf::Current);
+    printSubjectEvents(p);
+    printNotesOfLoaded(p);
+
+    const char subjectSex = c.currentSex;
+    const Partner spouse = subjectSex == 'F' ? Partner::Father : Partner::Mother;
+    LinkTrail families;
+    for (int mrin = c.currentMrin; families.follow(mrin);) {
+        CurrentFamily& f = p.family;
+        f.familyMrin = mrin;
+        loadFamily(p);
+        emitMarriageLine(p, true);
+        p.out.outputLine =
+            SPOUSE_INDENT + (spouse == Partner::Father ? f.fatherName : f.motherName);
+        c.currentIdNumber = spouse == Partner::Father ? f.fatherIdNumber : f.motherIdNumber;
+        c.currentRin = spouse == Partner::Father ? f.fatherRin : f.motherRin;
+        emitLineWithRinTag(p, RinTagOf::Current);
+        printAncestorEvents(p, spouse);
+        mrin = subjectSex == 'F' ? f.motherNextMrin : f.fatherNextMrin;
+    }
+    emitBlankLine(p);
+}
+
+void advanceNumbers(RootsRun& run, int rootsStep) {
+    if (run.numbering == Numbering::Sequential) run.fatherNumber.add(2);
+    if (run.numbering != Numbering::Ahnentafel) return;
+    // Up the mother line the next father is the father of the last mother (2n + 2).
+    if (run.choice == 'M' && rootsStep > 0) run.fatherNumber.add(1);
+    run.fatherNumber.doubled();
+}
+
+[[noreturn]] void finishRoots(Program& p, const std::string& startPersonName) {
+    OutputState& o = p.out;
+    showClosingTitle(p, startPersonName, FINISHED_TEXT);
+    if (o.screenPage > 1) {
+        pageScreen(p, o.recordCount, o.screenLine, o.screenPage, o.reply);
+    } else {
+        waitForKey(p, o.reply);
+    }
+    clearStatusLine(p);
+    ejectPrinterPage(p);
+    throw ReturnToTopMenu{};
+}
+
+// Couple after couple up the father's or the mother's line, until a generation has no
+// recorded parents or the line meets a person it has printed already (a damaged link).
+[[noreturn]] void printRoots(Program& p, RootsRun& run, const std::string& startPersonName) {
+    emitText(p, std::string(RULE_LENGTH, '-'));
+    if (run.numbering == Numbering::Sequential) run.fatherNumber.add(-1);
+    const CurrentFamily& f = p.family;
+    LinkTrail line;
+    line.follow(p.identify.startRin);
+    p.person.currentRin = p.identify.startRin;
+    for (int rootsStep = 0;; ++rootsStep) {
+        loadParents(p);
+        const int next = run.choice == 'F' ? f.fatherRin : f.motherRin;
+        if (p.out.statusFlag != 0 || (next > 0 && !line.follow(next))) {
+            p.out.statusFlag = 1;
+            finishRoots(p, startPersonName);
+        }
+        advanceNumbers(run, rootsStep);
+        RootsNumber motherNumber = run.fatherNumber;
+        motherNumber.add(1);
+
+        p.out.outputLine = numbered(run, run.fatherNumber, f.fatherName);
+        p.person.currentIdNumber = f.fatherIdNumber;
+        ++p.out.recordCount;
+        emitLineWithRinTag(p, RinTagOf::Father);
+        printAncestorEvents(p, Partner::Father);
+        emitMarriageLine(p, false);
+        if (run.choice == 'F') printNotesOf(p, f.fatherRin);
+
+        p.out.outputLine = numbered(run, motherNumber, f.motherName);
+        p.person.currentIdNumber = f.motherIdNumber;
+        ++p.out.recordCount;
+        emitLineWithRinTag(p, RinTagOf::Mother);
+        printAncestorEvents(p, Partner::Mother);
+        if (run.choice == 'M') printNotesOf(p, f.motherRin);
+
+        emitBlankLine(p);
+        emitText(p, std::string(RULE_LENGTH, '-'));
+        p.person.currentRin = next;
+    }
+}
+
+}  // namespace
+
+void runRootsReport(Program& p) {
+    for (;;) {
+        RootsRun run;
+        run.choice = askListing(p);
+        askSettings(p, run);
+        for (;;) {
+            const Lookup found = lookUpSubject(p);
+            if (found == Lookup::Restart) break;
+            if (found == Lookup::Settings) {
+                askSettings(p, run);
+                continue;
+            }
+            askFirstNumber(p, run);
+            suppressScreenPaging(p);
+            const std::string startPersonName = showRunningTitle(p, NOTES_SUFFIX);
+            printSubjectBlock(p, run);
+            if (run.choice != 'P') printRoots(p, run, startPersonName);
+            // One label after another: the next individual without the settings screen.
+            waitForKey(p, p.out.reply);
+            clearStatusLine(p);
+        }
+    }
+}

@@ -20,6 +20,8 @@ constexpr int LAST_MONTH = 12, LAST_DAY = 31;
 constexpr const char* ANY_PART_SHOWN = "*";
 constexpr int END_MESSAGE_SECONDS = 2;
 constexpr const char* STOP_SEARCH = "Q";
+// dateKindLabel by identifyDateKind 1..3.
+constexpr const char* DATE_KIND_LABELS[] = {"", "DOB", "DOD", "DOB or DOD"};
 
 struct WantedDate {
     int value = 0;
@@ -44,9 +46,8 @@ bool askDateKind(Program& p) {
             p.io.bell.beep();
             continue;
         }
-        static constexpr const char* LABELS[] = {"", "DOB", "DOD", "DOB or DOD"};
         p.identify.identifyDateKind = kind;
-        p.identify.dateKindLabel = LABELS[kind];
+        p.identify.dateKindLabel = DATE_KIND_LABELS[kind];
         return true;
     }
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "frame/program.h"
+#include "platform/keyboard.h"
 
 inline void printText(Program& p, const std::string& text) {
     p.io.screen.print(text);
@@ -21,5 +22,5 @@ inline void useInputColor(Program& p) {
     p.io.screen.setForeground(p.settings.inputColor);
 }
 
-inline const std::string ENTER_KEY(1, '\r');
-inline const std::string ESC_KEY(1, '\x1b');
+inline const std::string ENTER_KEY(1, KEY_ENTER);
+inline const std::string ESC_KEY(1, KEY_ESC);

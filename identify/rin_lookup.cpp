@@ -20,13 +20,13 @@ constexpr int CHOICE_QUIT = 0, CHOICE_KNOWN = 1, CHOICE_LIST = 2, CHOICE_SEARCH 
 
 int choiceOf(const std::string& key) {
     struct KeyChoice {
-        const char* key;
+        std::string key;
         int choice;
     };
     static const KeyChoice CHOICES[] = {
-        {"0", CHOICE_QUIT},   {"Q", CHOICE_QUIT},   {"\x1b", CHOICE_QUIT}, {"1", CHOICE_KNOWN},
-        {"K", CHOICE_KNOWN},  {"B", CHOICE_KNOWN},  {"2", CHOICE_LIST},    {"L", CHOICE_LIST},
-        {"3", CHOICE_SEARCH}, {"S", CHOICE_SEARCH}, {"4", CHOICE_FORMATS}, {"F", CHOICE_FORMATS},
+        {"0", CHOICE_QUIT},   {"Q", CHOICE_QUIT},   {ESC_KEY, CHOICE_QUIT}, {"1", CHOICE_KNOWN},
+        {"K", CHOICE_KNOWN},  {"B", CHOICE_KNOWN},  {"2", CHOICE_LIST},     {"L", CHOICE_LIST},
+        {"3", CHOICE_SEARCH}, {"S", CHOICE_SEARCH}, {"4", CHOICE_FORMATS},  {"F", CHOICE_FORMATS},
         {"5", CHOICE_HELP},   {"H", CHOICE_HELP},
     };
     for (const KeyChoice& c : CHOICES) {

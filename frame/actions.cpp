@@ -1,19 +1,39 @@
 #include "frame/actions.h"
 
+#include "frame/control.h"
 #include "frame/program.h"
 #include "frame/top_level.h"
+#include "identify/identify_menu.h"
+#include "output/format_dialog.h"
+#include "output/help_viewer.h"
+#include "output/output_options.h"
+#include "select/select_menu.h"
+
+namespace {
+constexpr int TOP_MENU_HELP_PAGE = 1;
+}
 
 void runAction(Program& p, int menuChoice) {
     switch (menuChoice) {
         case 1:
         case 2:
         case 3:
-        case 4:
         case 5:
+            return;
+        case 4:
+            identifyMenu(p);
+            return;
         case 6:
+            runFormatDialog(p);
+            return;
         case 7:
+            selectMenu(p);
+            return;
         case 8:
+            runOutputOptions(p);
+            return;
         case 9:
+            showHelp(p, TOP_MENU_HELP_PAGE);
             return;
         default:
             quitProgram(p);

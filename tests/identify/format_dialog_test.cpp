@@ -129,6 +129,16 @@ TEST_F(FormatDialog, YesToBirthDatesExplainsTheChristeningStandIn) {
     EXPECT_EQ(all.find("missing death date and is marked /u/."), std::string::npos);
 }
 
+TEST_F(FormatDialog, OpenedFromIdentifyItEndsByStartingIdentifyAgain) {
+    s.includeRin = 0;
+    r.p.out.reportKind = 4;
+    r.keys.pushAll({"Y", ENTER, ENTER, "Y", "Q"});
+    EXPECT_THROW(runFormatDialog(r.p), KeyScriptEnded);  // the Identify menu waits for a key
+    EXPECT_EQ(s.includeRin, 1);
+    EXPECT_NE(r.screenNow().find("Select your choice by Number or Letter: "), std::string::npos);
+    EXPECT_EQ(r.p.out.statusFlag, 0);
+}
+
 TEST(FormatSummary, ShowsTheSurnameLinesAndTheIncludeLines) {
     DialogRig r;
     r.p.settings.surnameFirst = 1;

@@ -9,8 +9,10 @@
 #include <set>
 #include <sstream>
 
+#include "output/output_files.h"
 #include "paf/database.h"
 #include "paf/loaders.h"
+#include "paf/notes.h"
 #include "paf/records.h"
 #include "tests/support/test_program.h"
 #include "tools/gedcom2paf/large_family.h"
@@ -151,6 +153,33 @@ TEST_F(BuiltFixture, StoresNotesAsParagraphLines) {
     EXPECT_EQ(p.db.notes.notesText[expected.size()], '\0');
     readIndividual(p, 2);
     EXPECT_EQ(p.db.individual.notesRef, 0);
+}
+
+// The notes as the reports print them, into KINSCOPE.OUT.
+TEST_F(BuiltFixture, NotesPrintAsTheGedcomWroteThem) {
+    p.settings.outputPath = rig.dir.str() + "\\";
+    p.settings.asciiFileMode = 1;
+    p.out.reportKind = 1;
+    auto printed = [&](int mode) {
+        closeAsciiFile(p);
+        rig.dir.write(ASCII_FILE_NAME, "");
+        p.settings.notesMode = mode;
+        load(1);
+        printNotes(p, 0, p.out.screenLine, p.out.printerLine);
+        closeAsciiFile(p);
+        return rig.dir.read(ASCII_FILE_NAME);
+    };
+    EXPECT_EQ(printed(2),
+              "  Born in Provo in a log cabin\r\n"
+              "  that his father built. It stood until 1900.\r\n"
+              "    \r\n"
+              "  Second paragraph\r\n"
+              "  \r\n");
+    p.settings.noteSearchStrings.fill(NO_SEARCH_STRING);
+    p.settings.noteSearchStrings[1] = "Born";
+    EXPECT_EQ(printed(1),
+              "  Born in Provo in a log cabin\r\n"
+              "  that his father built. It stood until 1900.\r\n");
 }
 
 TEST_F(BuiltFixture, StoresEveryPieceOnceAndSubmitterAndTitle) {

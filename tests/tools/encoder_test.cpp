@@ -32,6 +32,7 @@ TEST(DateEncoder, DecodesBackToTheDateWritten) {
         {"25 DEC 852", "25 DEC 852   ", 2, 0},
         {"29 feb 1852", "29 FEB 1852   ", 2, 0},
         {"  1  JAN   1900 ", " 1 JAN 1900   ", 2, 0},
+        {"@#DGREGORIAN@ ABT 1900", "       1900 AB", 1, 0},
     };
     for (const Case& c : cases) {
         auto stored = encodePafDate(c.gedcom);
@@ -56,7 +57,7 @@ TEST(DateEncoder, RefusesWhatItCannotStore) {
     for (const char* text :
          {"", "ABT", "BET 1850 AND 1860", "FROM 1850 TO 1860", "31 FEB 1850", "0 JAN 1850",
           "32 JAN 1850", "5 XYZ 1850", "1850 JUN", "4096", "0", "(unknown)", "12 JUN 1850 AD",
-          "1 2 JUN 1850", "1750/", "1750/5x", "INT 1850 (about then)"}) {
+          "1 2 JUN 1850", "1750/", "1750/5x", "INT 1850 (about then)", "@#DJULIAN@ 1700"}) {
         EXPECT_FALSE(encodePafDate(text).has_value()) << '"' << text << '"';
     }
 }

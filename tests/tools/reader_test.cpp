@@ -100,6 +100,7 @@ TEST(FamilyTreeRecords, TakeNotesSubmitterAndTitle) {
         "0 @I1@ INDI\n1 NOTE First line\n2 CONC  goes on\n2 CONT second line\n1 NOTE @N1@\n"
         "1 NOTE @N2@\n"
         "0 @N1@ NOTE Kept apart\n1 CONT and joined\n"
+        "0 @S1@ SOUR\n1 TITL Parish register\n"
         "0 TRLR\n";
     FamilyTree tree = readFamilyTree(readGedcom(text));
     EXPECT_EQ(tree.title, "FAMILY.GED");  // without a HEAD NOTE the file name
@@ -111,8 +112,9 @@ TEST(FamilyTreeRecords, TakeNotesSubmitterAndTitle) {
               (std::vector<std::string>{"First line goes on", "second line"}));
     EXPECT_EQ(tree.people[0].notes[1].lines,
               (std::vector<std::string>{"Kept apart", "and joined"}));
-    ASSERT_EQ(tree.notices.size(), 1u);
+    ASSERT_EQ(tree.notices.size(), 2u);
     EXPECT_NE(tree.notices[0].find("line 15: note @N2@"), std::string::npos);
+    EXPECT_NE(tree.notices[1].find("line 18: SOUR record"), std::string::npos);
 }
 
 }  // namespace

@@ -79,7 +79,8 @@ void readPerson(Reading& r, const GedcomNode& record) {
             person.name = n.value;
             person.nameLine = n.lineNumber;
         } else if (n.tag == "SEX") {
-            if (n.value == "M" || n.value == "F") person.sex = n.value[0];
+            if (n.value == "M" || n.value == "m") person.sex = 'M';
+            if (n.value == "F" || n.value == "f") person.sex = 'F';
         } else if (n.tag == "BIRT") {
             readEvent(r, n, person.birth, birth);
         } else if (n.tag == "CHR") {
@@ -275,10 +276,14 @@ FamilyTree readFamilyTree(const GedcomFile& file) {
     const GedcomNode* submitter = nullptr;
     std::string submitterXref = head.childValue("SUBM");
     for (const GedcomNode& record : file.records) {
-        if (record.tag == "INDI") readPerson(r, record);
-        if (record.tag == "FAM") readFamily(r, record);
-        if (record.tag == "SUBM" && (!submitter || record.xref == submitterXref)) {
-            submitter = &record;
+        if (record.tag == "INDI") {
+            readPerson(r, record);
+        } else if (record.tag == "FAM") {
+            readFamily(r, record);
+        } else if (record.tag == "SUBM") {
+            if (!submitter || record.xref == submitterXref) submitter = &record;
+        } else if (record.tag != "HEAD" && record.tag != "NOTE" && record.tag != "SUBN") {
+            r.note(record.lineNumber, record.tag + " record not carried over");
         }
     }
     if (submitter) readSubmitter(r, *submitter);

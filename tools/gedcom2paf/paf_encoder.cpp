@@ -4,6 +4,7 @@
 
 namespace {
 constexpr int MAX_YEAR = 4095;
+constexpr const char* GREGORIAN_ESCAPE = "@#DGREGORIAN@";  // the default calendar, named
 constexpr int MAX_SECOND_YEAR_OFFSET = 255;
 constexpr int QUALIFIER_BEFORE = 0;
 constexpr int QUALIFIER_ABOUT = 1;
@@ -99,6 +100,7 @@ std::vector<std::string> wrapped(const std::string& line) {
 
 std::optional<StoredDate> encodePafDate(std::string_view text) {
     std::vector<std::string> w = words(text);
+    if (!w.empty() && w.front() == GREGORIAN_ESCAPE) w.erase(w.begin());
     int qualifier = QUALIFIER_PLAIN;
     if (!w.empty()) {
         const std::string& q = w.front();

@@ -18,7 +18,8 @@ inline constexpr std::size_t NOTE_LINE_WIDTH = 76;
 inline constexpr char PARAGRAPH_LEAD = 1;
 inline constexpr char ORDINARY_LEAD = ' ';
 
-// "[ABT|BEF|AFT|EST|CAL] [[day] month] year[/yy]"; nullopt for anything else.
+// "[@#DGREGORIAN@] [ABT|BEF|AFT|EST|CAL] [[day] month] year[/yy]"; nullopt for anything
+// else (ranges, phrases, other calendars).
 std::optional<StoredDate> encodePafDate(std::string_view text);
 
 // Levels split at commas and trimmed; levels beyond the fourth are joined into the fourth.

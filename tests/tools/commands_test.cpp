@@ -1,0 +1,73 @@
+// The gedcom2paf command and the demo set-up script, run as `make run` runs them.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "paf/records.h"
+#include "tests/support/test_program.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+constexpr int CFN_RECORD_LENGTH = 79;
+
+// Runs a shell command with its output in TempDir/out.txt; returns the exit status.
+int run(const TempDir& dir, const std::string& command) {
+    const std::string full = command + " >" + dir.str() + "/out.txt 2>&1";
+    int status = std::system(full.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+std::string cfnRecord(const std::string& cfn, int n) {
+    return cfn.substr(static_cast<std::size_t>(n - 1) * CFN_RECORD_LENGTH, CFN_RECORD_LENGTH);
+}
+
+std::string padded(const std::string& text) {
+    return text + std::string(CFN_RECORD_LENGTH - text.size(), ' ');
+}
+
+TEST(Gedcom2pafCommand, BuildsOnceAndRefusesToOverwrite) {
+    TempDir dir;
+    const std::string tool = binaryPath("gedcom2paf");
+    const std::string ged = sourcePath("tests/tools/round_trip.ged");
+    EXPECT_EQ(run(dir, tool + " --help"), 0);
+    EXPECT_NE(dir.read("out.txt").find("usage: gedcom2paf"), std::string::npos);
+    EXPECT_EQ(run(dir, tool + " " + ged), 2);  // no directory
+
+    EXPECT_EQ(run(dir, tool + " " + ged + " " + dir.str() + "/PAF"), 0);
+    const std::string summary = dir.read("out.txt");
+    EXPECT_NE(summary.find("individuals:   6"), std::string::npos) << summary;
+    EXPECT_NE(summary.find("line 55: date"), std::string::npos) << summary;
+
+    EXPECT_EQ(run(dir, tool + " " + ged + " " + dir.str() + "/PAF"), 1);
+    EXPECT_NE(dir.read("out.txt").find("nothing was written"), std::string::npos);
+    EXPECT_EQ(run(dir, tool + " --force " + ged + " " + dir.str() + "/PAF"), 0);
+}
+
+TEST(DemoScript, PreparesPathsAndKeepsTheUsersSettings) {
+    TempDir dir;
+    const std::string demo = dir.str() + "/demo";
+    const std::string script =
+        sourcePath("tools/make_demo.sh") + " " + std::string(KINSCOPE_BINARY_DIR) + " " + demo;
+    ASSERT_EQ(run(dir, script), 0) << dir.read("out.txt");
+    const std::string demoAbs = fs::canonical(demo).string();
+    std::string cfn = dir.read("demo/KINSCOPE.CFN");
+    EXPECT_EQ(cfnRecord(cfn, 1), padded(demoAbs + "/paf/"));
+    EXPECT_EQ(cfnRecord(cfn, 2), padded(demoAbs + "/out/"));
+    EXPECT_EQ(cfnRecord(cfn, 3), padded(" 14, 0, 2"));
+    EXPECT_EQ(cfnRecord(cfn, 80).substr(0, 3), "***");
+    EXPECT_TRUE(dir.exists("demo/KINSCOPE.HLP"));
+    EXPECT_EQ(headerCount(dir.read("demo/large/INDIV2.DAT")), 1600);
+    EXPECT_GE(headerCount(dir.read("demo/paf/INDIV2.DAT")), 150);
+
+    // The user's colours survive a second run; the databases are rebuilt.
+    cfn.replace(2 * CFN_RECORD_LENGTH, CFN_RECORD_LENGTH, padded(" 11, 1, 3"));
+    dir.write("demo/KINSCOPE.CFN", cfn);
+    dir.write("demo/paf/INDIV2.DAT", "");
+    ASSERT_EQ(run(dir, script), 0) << dir.read("out.txt");
+    EXPECT_EQ(dir.read("demo/KINSCOPE.CFN"), cfn);
+    EXPECT_GE(headerCount(dir.read("demo/paf/INDIV2.DAT")), 150);
+}
+}  // namespace

@@ -6,6 +6,7 @@
 #include "frame/program.h"
 #include "frame/top_level.h"
 #include "platform/fatal.h"
+#include "platform/screen_text.h"
 #include "platform/system_clock.h"
 #include "platform/terminal/ncurses_terminal.h"
 
@@ -26,8 +27,9 @@ int main() {
         Program program(Platform{screen, *terminal, *terminal, clock, memory, files, printer});
         running = &program;
         int status = runProgram(program);
-        terminal->present(screen);
         terminal->restore();
+        // The last screen (the goodbye lines) stays in the terminal, as it did on the PC.
+        std::fputs(screenText(screen, BlankRows::DropTrailing).c_str(), stdout);
         return status;
     } catch (const FatalError& error) {
         if (terminal) terminal->restore();

@@ -14,6 +14,7 @@
 #include "frame/top_level.h"
 #include "platform/cp437.h"
 #include "platform/fatal.h"
+#include "platform/screen_text.h"
 #include "platform/system_clock.h"
 
 namespace {
@@ -26,17 +27,9 @@ struct ScriptError {
     std::string message;
 };
 
-// The screen as text: 25 lines, trailing blanks removed, every byte as its PC glyph.
 void printScreen(const Screen& screen) {
-    std::string out;
-    for (int r = 1; r <= SCREEN_ROWS; ++r) {
-        std::string line;
-        for (char c : screen.rowText(r))
-            line += utf8Encode(cp437Glyph(static_cast<unsigned char>(c)));
-        while (!line.empty() && line.back() == ' ') line.pop_back();
-        out += line + "\n";
-    }
-    std::fwrite(out.data(), 1, out.size(), stdout);
+    std::string text = screenText(screen);
+    std::fwrite(text.data(), 1, text.size(), stdout);
     std::fflush(stdout);
 }
 

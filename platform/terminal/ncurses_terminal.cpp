@@ -125,9 +125,9 @@ NcursesTerminal::NcursesTerminal(Screen& screen) : screen_(screen) {
     set_escdelay(ESCAPE_DELAY_MS);
     curs_set(1);
 
-    color_ = has_colors() && COLORS >= BASE_COLORS;
+    // COLORS is known only once colour is started.
+    color_ = has_colors() && start_color() == OK && COLORS >= BASE_COLORS;
     if (color_) {
-        start_color();
         // One pair for each ANSI foreground and background; pair 0 cannot be set, so the pairs
         // start at 1 when the terminal has room and otherwise pair 0 is black on black.
         pairAfterDefault_ = COLOR_PAIRS > BASE_COLORS * BASE_COLORS;

@@ -1,0 +1,159 @@
+// The real kinscope binary in a tmux pane: size, keys, colours and the restored terminal.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <thread>
+
+#include "tests/app/tmux_session.h"
+#include "tools/gedcom2paf/builder.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* FAMILY_GEDCOM =
+    "0 HEAD\n1 CHAR ANSEL\n"
+    "0 @I1@ INDI\n1 NAME John /Smith/\n1 SEX M\n1 BIRT\n2 DATE 1 JAN 1900\n1 FAMS @F1@\n"
+    "0 @I2@ INDI\n1 NAME Mary /Jones/\n1 SEX F\n1 FAMS @F1@\n"
+    "0 @I3@ INDI\n1 NAME Ann /Smith/\n1 SEX F\n1 FAMC @F1@\n"
+    "0 @F1@ FAM\n1 HUSB @I1@\n1 WIFE @I2@\n1 CHIL @I3@\n"
+    "0 TRLR\n";
+
+constexpr int WIDTH = 80, HEIGHT = 25;
+constexpr int BOX_COLUMN = 29;                 // column 30, counted from 0
+constexpr int BAR_ROW_OFFSET = 1;              // bar n is on screen row n + 2, pane row n + 1
+constexpr const char* ARROW = "\xE2\x86\x92";  // the highlighted bar's mark, code 0x1A
+
+// A directory with the supplied data files and a small database in paf/; kinscope runs there
+// and, once it has ended, the shell records its exit status and the terminal modes.
+struct TerminalRun : ::testing::Test {
+    TempDir dir;
+
+    void SetUp() override {
+        for (const char* name : {"KINSCOPE.CFN", "KINSCOPE.HLP"}) {
+            fs::copy_file(binaryPath(std::string("data/") + name), dir.path() / name);
+        }
+        BuildReport report = buildPafDatabase(FAMILY_GEDCOM, dir.path() / "paf", {});
+        ASSERT_TRUE(report.built) << report.error;
+    }
+
+    std::string command() const {
+        return shellQuote(binaryPath("kinscope")) +
+               "; echo $? > exit.txt; stty -a > stty.txt; exec sleep 600";
+    }
+
+    // Through the welcome screens and the path questions to the top menu.
+    void reachTopMenu(TmuxSession& pane) {
+        ASSERT_TRUE(pane.waitForText("W E L C O M E"));
+        pane.sendKeys({"Enter"});
+        ASSERT_TRUE(pane.waitForText("GETTING STARTED"));
+        pane.sendKeys({"Enter"});
+        ASSERT_TRUE(pane.waitForText("PAF data files?"));
+        pane.sendText(dir.str() + "/paf");
+        pane.sendKeys({"Enter"});
+        ASSERT_TRUE(pane.waitForText("save outputs?"));
+        pane.sendText(dir.str());
+        pane.sendKeys({"Enter"});
+        ASSERT_TRUE(pane.waitForText("KINSCOPE TOP MENU"));
+    }
+
+    std::string waitForFile(const std::string& name) {
+        for (int attempt = 0; attempt < 200 && !dir.exists(name); ++attempt) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));  // written to the end
+        return dir.exists(name) ? dir.read(name) : std::string("(never written)");
+    }
+
+    void expectTerminalRestored(TmuxSession& pane) {
+        std::string modes = waitForFile("stty.txt");
+        EXPECT_NE(modes.find(" echo "), std::string::npos) << modes;
+        EXPECT_NE(modes.find(" icanon "), std::string::npos) << modes;
+        EXPECT_NE(modes.find(" icrnl "), std::string::npos) << modes;
+        EXPECT_EQ(pane.format("#{cursor_flag}"), "1");
+        EXPECT_EQ(pane.format("#{alternate_on}"), "0");
+    }
+};
+
+int highlightedBar(TmuxSession& pane) {
+    std::vector<std::string> rows = pane.text();
+    for (int bar = 1; bar <= 10; ++bar) {
+        const std::string& row = rows.at(bar + BAR_ROW_OFFSET);
+        std::size_t at = row.find(ARROW);
+        if (at != std::string::npos) return bar;
+    }
+    return 0;
+}
+
+TEST_F(TerminalRun, TopMenuAtExactSizeWithBarKeysColoursAndQuit) {
+    TmuxSession pane(dir, command(), WIDTH, HEIGHT);
+    reachTopMenu(pane);
+    EXPECT_EQ(pane.format("#{pane_width}x#{pane_height}"), "80x25");
+
+    std::vector<std::string> rows = pane.text();
+    ASSERT_EQ(rows.size(), std::size_t(HEIGHT));
+    EXPECT_EQ(highlightedBar(pane), 7);
+    EXPECT_EQ(rows[0].substr(0, 40), " Select, and Sort records for output    ");
+    EXPECT_EQ(rows[7 + BAR_ROW_OFFSET].find(ARROW), std::size_t(BOX_COLUMN));
+
+    // Yellow on blue (PC 0x1E) is bright ANSI yellow on ANSI blue: red and blue are swapped.
+    auto cells = pane.cells();
+    const PaneCell& bar = cells.at(7 + BAR_ROW_OFFSET).at(BOX_COLUMN + 5);
+    EXPECT_EQ(bar.background, 4);
+    EXPECT_TRUE(bar.foreground == 11 || (bar.foreground == 3 && bar.bold)) << bar.foreground;
+    const PaneCell& plain = cells.at(6 + BAR_ROW_OFFSET).at(BOX_COLUMN + 5);
+    EXPECT_NE(plain.background, 4);
+
+    struct Step {
+        const char* key;
+        int bar;
+    } steps[] = {{"Down", 8}, {"Down", 9}, {"Down", 10}, {"Down", 1}, {"Up", 10}, {"Up", 9}};
+    for (const Step& step : steps) {
+        pane.sendKeys({step.key});
+        for (int attempt = 0; attempt < 100 && highlightedBar(pane) != step.bar; ++attempt) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        EXPECT_EQ(highlightedBar(pane), step.bar) << "after " << step.key;
+    }
+
+    pane.sendKeys({"0"});
+    ASSERT_TRUE(pane.waitForText("Thank you for using KINSCOPE"));
+    EXPECT_EQ(waitForFile("exit.txt"), "0\n");
+    expectTerminalRestored(pane);
+    EXPECT_TRUE(pane.waitForText("Thank you for using KINSCOPE"));  // left on the terminal
+}
+
+TEST_F(TerminalRun, EscAtTheTopMenuQuits) {
+    TmuxSession pane(dir, command(), WIDTH, HEIGHT);
+    reachTopMenu(pane);
+    pane.sendKeys({"Escape"});  // a lone Esc is bar 10
+    ASSERT_TRUE(pane.waitForText("Thank you for using KINSCOPE"));
+    EXPECT_EQ(waitForFile("exit.txt"), "0\n");
+    expectTerminalRestored(pane);
+}
+
+TEST_F(TerminalRun, CtrlCEndsTheProgramAndRestoresTheTerminal) {
+    TmuxSession pane(dir, command(), WIDTH, HEIGHT);
+    reachTopMenu(pane);
+    pane.sendKeys({"C-c"});
+    EXPECT_EQ(waitForFile("exit.txt"), "130\n");  // ended by SIGINT
+    expectTerminalRestored(pane);
+}
+
+TEST_F(TerminalRun, SmallPaneAsksForALargerWindowUntilResized) {
+    TmuxSession pane(dir, command(), 70, 20);
+    ASSERT_TRUE(pane.waitForText("at least 80 x 25"));
+    pane.sendKeys({"Enter"});  // keys while the window is too small do nothing
+    pane.resize(WIDTH, HEIGHT);
+    ASSERT_TRUE(pane.waitForText("W E L C O M E"));
+    EXPECT_EQ(pane.format("#{pane_width}x#{pane_height}"), "80x25");
+    pane.resize(60, 25);
+    ASSERT_TRUE(pane.waitForText("at least 80 x 25"));
+    pane.resize(WIDTH, HEIGHT);
+    ASSERT_TRUE(pane.waitForText("W E L C O M E"));
+    pane.sendKeys({"Enter"});
+    EXPECT_TRUE(pane.waitForText("GETTING STARTED"));
+}
+
+}  // namespace

@@ -68,9 +68,10 @@ class Family:
         p = {"id": f"@I{len(self.people) + 1}@", "sex": sex, "famc": famc, "fams": [],
              "events": [], "notes": [], "refn": None, "born": born}
         if named:
-            given = self.rng.choice(MALE if sex == "M" else FEMALE)
+            names = MALE if sex == "M" else FEMALE
+            given = self.rng.choice(names)
             if self.rng.randrange(100) < 45:
-                given += " " + self.rng.choice(MALE if sex == "M" else FEMALE)
+                given += " " + self.rng.choice([n for n in names if n != given])
             p["name"] = f"{given} /{surname}/"
         p["surname"] = surname
         kind = self.rng.randrange(100)
@@ -195,7 +196,7 @@ class Family:
     def special_dates(self):
         """A dual-year date among the people born around 1750."""
         for p in self.people:
-            if 1745 <= p["born"] <= 1756 and p["events"][0][0] == "BIRT":
+            if 1745 <= p["born"] <= 1756 and p["events"][0][0] == "BIRT" and "name" in p:
                 p["events"][0] = ("BIRT", "14 FEB 1750/51", p["events"][0][2])
                 break
 

@@ -96,10 +96,12 @@ class FamilyMaker {
 int FamilyMaker::addMember(char sex, const std::string& surname, int born, int parents) {
     Member m;
     m.sex = sex;
-    m.given = sex == 'M' ? seq_.pick(MALE_NAMES) : seq_.pick(FEMALE_NAMES);
-    if (seq_.chance(40))
-        m.given +=
-            std::string(" ") + (sex == 'M' ? seq_.pick(MALE_NAMES) : seq_.pick(FEMALE_NAMES));
+    const auto& names = sex == 'M' ? MALE_NAMES : FEMALE_NAMES;
+    m.given = seq_.pick(names);
+    if (seq_.chance(40)) {
+        std::string second = seq_.pick(names);
+        if (second != m.given) m.given += " " + second;
+    }
     m.surname = surname;
     m.born = born;
     m.parents = parents;

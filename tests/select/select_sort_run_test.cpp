@@ -1,0 +1,229 @@
+// The whole Select/Sort run over a fixture database: the list on every output, further
+// marriages and notes, the closing steps, the sort errors and a list abandoned at the pager.
+#include "select/select_sort_run.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "frame/control.h"
+#include "output/headings.h"
+#include "output/output_files.h"
+#include "select/rin_limit.h"
+#include "select/select_criteria.h"
+#include "select/sort_store.h"
+#include "tests/support/paf_fixture.h"
+
+namespace {
+
+const std::string ENTER = "\r";
+constexpr std::size_t WIDE_RULE = 129;
+
+// Offsets of the items of the default 130-column heading (ID, surname, RIN, birth, death,
+// MRIN, marriage date, spouse) in a list line.
+constexpr std::size_t ID_AT = 0, SURNAME_AT = 11, RIN_AT = 42, MRIN_AT = 78, MARRIED_AT = 84,
+                      SPOUSE_AT = 99;
+
+FixtureIndividual person(const std::string& surname, const std::string& given, char sex,
+                         int ownMrin = 0) {
+    FixtureIndividual i;
+    i.surname = surname;
+    i.given[0] = given;
+    i.sex = sex;
+    i.ownMrin = ownMrin;
+    return i;
+}
+
+FixtureMarriage marriage(int husband, int wife, int husbandNext, StoredDate date = {}) {
+    FixtureMarriage m;
+    m.husbandRin = husband;
+    m.wifeRin = wife;
+    m.husbandNextMrin = husbandNext;
+    m.marriage.date = date;
+    return m;
+}
+
+// Brigham (RIN 5) married three times, the second time without a date; Ann (RIN 1) never.
+PafFixture familyFixture(int lastHusbandNext = 0) {
+    PafFixture f;
+    f.submitterName = "Ann Archivist";
+    FixtureIndividual ann = person("Archer", "Ann", 'F');
+    ann.idNumber = "A-1";
+    f.addIndividual(ann);
+    FixtureIndividual mary = person("Kimball", "Mary", 'F', 1);
+    mary.birth.date = storedPafDate(1805, 3, 4);
+    f.addIndividual(mary);
+    f.addIndividual(person("Lyman", "Lucy", 'F', 2));
+    f.addIndividual(person("Snow", "Zina", 'F', 3));
+    FixtureIndividual brigham = person("Young", "Brigham", 'M', 1);
+    brigham.birth.date = storedPafDate(1801, 6, 1);
+    brigham.notesRef = f.addNotes(noteLine("Born in a log cabin", true) + noteLine(""));
+    f.addIndividual(brigham);
+    f.addMarriage(marriage(5, 2, 2, storedPafDate(1830, 1, 10)));
+    f.addMarriage(marriage(5, 3, 3));  // undated
+    f.addMarriage(marriage(5, 4, lastHusbandNext, storedPafDate(1852, 7, 4)));
+    return f;
+}
+
+std::vector<std::string> lines(const std::string& text) {
+    std::vector<std::string> out;
+    std::size_t at = 0;
+    for (std::size_t end; (end = text.find("\r\n", at)) != std::string::npos; at = end + 2) {
+        out.push_back(text.substr(at, end - at));
+    }
+    return out;
+}
+
+// The lines of KINSCOPE.OUT after the rule under the list heading.
+std::vector<std::string> listedLines(const TestRig& rig) {
+    const std::vector<std::string> all = lines(rig.dir.read(ASCII_FILE_NAME));
+    for (std::size_t k = 0; k < all.size(); ++k) {
+        if (all[k] == std::string(WIDE_RULE, '-')) return {all.begin() + k + 1, all.end()};
+    }
+    ADD_FAILURE() << "no list heading in KINSCOPE.OUT";
+    return {};
+}
+
+class SelectSortRun : public ::testing::Test {
+  protected:
+    void open(const PafFixture& fixture) {
+        rig.installDataFiles();
+        openFixture(rig, fixture);
+        Program& p = rig.program;
+        p.settings.outputPath = rig.dir.str() + "\\";
+        initHeadingTables(p);
+        buildHeadings(p);
+        selectAllRins(p);
+        SelectCriteria& s = p.select;
+        s.selectChoice = SELECT_ALL;
+        s.sortKey = SORT_BY_RIN;
+        s.selectDescription = "All (RINs" + s.rinListText + ")";
+        s.sortDescription = "RIN";
+        p.out.reportKind = REPORT_KIND_SELECT_SORT;
+    }
+
+    void allOutputsOn() {
+        Program& p = rig.program;
+        p.settings.asciiFileMode = 2;
+        openAsciiFile(p);
+        p.settings.spreadsheetFileOn = 1;
+        openSpreadsheetFile(p);
+        p.settings.printerMode = 1;
+    }
+
+    // Runs with the keys typed; the run always ends at the top menu.
+    void run(const std::vector<std::string>& keys) {
+        for (const std::string& k : keys) rig.keyboard.push(k);
+        EXPECT_THROW(selectSortRun(rig.program), ReturnToTopMenu);
+        EXPECT_EQ(rig.keyboard.remaining(), 0u);
+        EXPECT_FALSE(rig.dir.exists(SORT_WORK_FILE));
+        closeOutputFiles(rig.program);
+    }
+
+    TestRig rig;
+};
+
+TEST_F(SelectSortRun, ListsEveryoneWithFurtherMarriagesAndNotes) {
+    open(familyFixture());
+    allOutputsOn();
+    rig.program.settings.notesMode = 2;
+    run({" " /* file heading notice */, " " /* summary */, ENTER /* last pager stop */});
+
+    // Each person's line is followed by the notes (an individual without notes gives one
+    // empty note line); further marriages come after the notes.
+    const std::vector<std::string> listed = listedLines(rig);
+    ASSERT_EQ(listed.size(), 13u);
+    EXPECT_EQ(listed[0].substr(ID_AT, 11), " A-1       ");
+    EXPECT_EQ(listed[0].substr(SURNAME_AT, 12), " Archer Ann ");
+    EXPECT_EQ(listed[0].substr(MRIN_AT, 6), "     0");
+    EXPECT_EQ(listed[0].substr(MARRIED_AT, 15), std::string(15, ' '));
+    EXPECT_EQ(listed[0].substr(SPOUSE_AT), std::string(31, ' '));
+    EXPECT_EQ(listed[1], "  ");
+
+    EXPECT_EQ(listed[8].substr(RIN_AT, 6), "     5");
+    EXPECT_EQ(listed[8].substr(MRIN_AT, 6), "     1");
+    EXPECT_EQ(listed[8].substr(MARRIED_AT, 15), " 10 JAN 1830   ");
+    EXPECT_NE(listed[8].find("Kimball Mary", SPOUSE_AT), std::string::npos);
+    EXPECT_EQ(listed[9], "  Born in a log cabin");
+    EXPECT_EQ(listed[10], "  ");
+    // Further marriages: only MRIN, marriage date and spouse; an undated marriage keeps a
+    // date column of 14 blanks.
+    EXPECT_EQ(listed[11].substr(0, MRIN_AT), std::string(MRIN_AT, ' '));
+    EXPECT_EQ(listed[11].substr(MRIN_AT, 21), "     2" + std::string(15, ' '));
+    EXPECT_NE(listed[11].find("Lyman Lucy", SPOUSE_AT), std::string::npos);
+    EXPECT_EQ(listed[12].substr(MRIN_AT, 21), "     3  4 JUL 1852   ");
+    EXPECT_NE(listed[12].find("Snow Zina", SPOUSE_AT), std::string::npos);
+
+    // The spreadsheet file gets the list lines only, never notes.
+    const std::vector<std::string> records = lines(rig.dir.read(SPREADSHEET_FILE_NAME));
+    ASSERT_EQ(records.size(), 7u);
+    EXPECT_EQ(records[0].substr(0, 12), " A-1       ,");
+    EXPECT_EQ(records[5].substr(0, 12), std::string(11, ' ') + ",");
+    EXPECT_NE(records[5].find(",     2," + std::string(15, ' ') + ", Lyman Lucy"),
+              std::string::npos);
+
+    const std::string& printed = rig.printer.bytes();
+    EXPECT_EQ(printed.substr(0, 4), "\r\n\r\n");
+    EXPECT_NE(printed.find("Select All (RINs1- 5)"), std::string::npos);
+    EXPECT_EQ(printed.substr(printed.size() - 3), "\f\r\n");
+    EXPECT_EQ(rig.program.out.recordCount, 5);
+    EXPECT_EQ(rig.row(25).find("RIN       Sort sucessfully completed."), 5u);
+}
+
+TEST_F(SelectSortRun, AMarriageChainThatLoopsEndsAtItsFirstRepeat) {
+    open(familyFixture(1));  // the third marriage leads back to the first
+    allOutputsOn();
+    run({" ", " ", ENTER});
+    EXPECT_EQ(lines(rig.dir.read(SPREADSHEET_FILE_NAME)).size(), 7u);
+}
+
+TEST_F(SelectSortRun, APersonWithoutAFamilyGetsOneLineWhateverCameBefore) {
+    PafFixture f = familyFixture();
+    f.addIndividual(person("Lund", "Lars", 'M'));
+    open(f);
+    allOutputsOn();
+    // By name Lars follows Mary, whose marriage record (read last) leads on to a husband's
+    // second marriage: Lars has no family, so that link is not his.
+    rig.program.select.sortKey = SORT_BY_NAME;
+    run({" ", " ", ENTER});
+    const std::vector<std::string> records = lines(rig.dir.read(SPREADSHEET_FILE_NAME));
+    ASSERT_EQ(records.size(), 8u);
+    EXPECT_EQ(records[2].substr(12, 11), " Lund Lars ");
+    EXPECT_EQ(records[3].substr(12, 12), " Lyman Lucy ");
+}
+
+TEST_F(SelectSortRun, QuitAtThePagerEndsTheListAndStillClearsUp) {
+    PafFixture f;
+    for (int k = 0; k < 40; ++k) f.addIndividual(person("Kin", "Person" + std::to_string(k), 'M'));
+    open(f);
+    rig.memory.setFreeBytes(1000);  // 16 records in memory: the rest go to the work file
+    // The list's first pager stop comes after 21 lines; "Q" there ends the list and skips
+    // the last pager stop (the script has no key for it).
+    run({" ", " ", "Q"});
+    EXPECT_EQ(rig.program.out.recordCount, 21);
+    EXPECT_EQ(rig.row(25).find("RIN       Sort sucessfully completed."), 5u);
+}
+
+TEST_F(SelectSortRun, SortErrorsAreReportedBeforeAnythingIsSelected) {
+    open(familyFixture());
+    rig.memory.setFreeBytes(235);
+    run({" ", ENTER /* last pager stop */});
+    bool reported = false;
+    for (int r = 1; r <= 24; ++r) reported = reported || rig.row(r) == "Error  3  during sort.";
+    EXPECT_TRUE(reported);
+    EXPECT_EQ(rig.program.out.recordCount, 0);
+}
+
+TEST_F(SelectSortRun, NobodySelectedStillEndsWithTheSuccessAndAPagerStop) {
+    open(familyFixture());
+    rig.program.select.rinList.assign(6, 0);
+    rig.program.select.rinListLast = 0;
+    run({" ", " ", ENTER});
+    EXPECT_EQ(rig.program.out.recordCount, 0);
+    EXPECT_EQ(rig.row(25).find("RIN       Sort sucessfully completed."), 5u);
+    EXPECT_NE(rig.row(24).find("NO more! - "), std::string::npos);
+}
+
+}  // namespace

@@ -193,6 +193,11 @@ TEST_F(BuiltFixture, StoresEveryPieceOnceAndSubmitterAndTitle) {
         EXPECT_TRUE(seen.insert(text).second) << "twice: " << text;
     }
     EXPECT_TRUE(seen.count("Provo") && seen.count("Fenwright") && seen.count("UT"));
+    // Reference 0 (an empty piece) addresses the header record: read as a piece, it holds no
+    // NUL, so a reader that does not special-case 0 still finds an empty text.
+    readNamePiece(p, 0);
+    EXPECT_EQ(p.db.name.pieceText.size(), static_cast<std::size_t>(NAME_PIECE_LENGTH));
+    EXPECT_EQ(p.db.name.pieceText.find('\0'), std::string::npos);
     EXPECT_EQ(p.db.submitterName, "Ada Recorder");
     EXPECT_EQ(p.db.submitterAddress1, "12 Archive Row");
     EXPECT_EQ(p.db.submitterAddress2, "Provo, UT 84601");

@@ -143,7 +143,11 @@ void FamilyMaker::grow() {
             int spouse = addMember(sex == 'M' ? 'F' : 'M', seq_.pick(SURNAMES),
                                    born - 3 + seq_.below(6), -1);
             int year = born + 19 + seq_.below(8);
-            sex == 'M' ? marry(child, spouse, year) : marry(spouse, child, year);
+            if (sex == 'M') {
+                marry(child, spouse, year);
+            } else {
+                marry(spouse, child, year);
+            }
             if (sex == 'M' && !full() && seq_.chance(12)) {
                 int second = addMember('F', seq_.pick(SURNAMES), born + seq_.below(10), -1);
                 marry(child, second, year + 12 + seq_.below(10));

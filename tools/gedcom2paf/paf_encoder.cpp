@@ -19,7 +19,8 @@ std::vector<std::string> words(std::string_view text) {
     std::string word;
     for (char c : text) {
         if (c == ' ' || c == '\t') {
-            if (!word.empty()) out.push_back(word), word.clear();
+            if (!word.empty()) out.push_back(word);
+            word.clear();
         } else {
             word += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
         }
@@ -178,7 +179,8 @@ NameParts splitName(std::string_view gedcomName) {
     std::string word;
     for (char c : given) {
         if (c == ' ' || c == '\t') {
-            if (!word.empty()) names.push_back(word), word.clear();
+            if (!word.empty()) names.push_back(word);
+            word.clear();
         } else {
             word += c;
         }

@@ -35,6 +35,7 @@ std::string headerRecord(int count, int recordLength) {
     return count11 + std::string(recordLength - HEADER_COUNT_LENGTH, fill);
 }
 
+// The offsets below are those of the record layouts the decoders read.
 std::string individualRecordBytes(const IndividualRecord& r) {
     std::string b(INDIVIDUAL_RECORD_LENGTH, '\0');
     putInt16(b, 0, r.surnameRef);

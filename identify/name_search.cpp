@@ -26,19 +26,18 @@ constexpr int NOT_FOUND_SECONDS = 2;
 
 enum class ScanEnd { Stop, AnotherString, LastRin };
 
+// A name as the display name has it: surname first, or the given names first.
+std::string inDisplayOrder(const Program& p, const std::string& surname, const std::string& given) {
+    return p.settings.surnameFirst == 1 ? surname + " " + given : given + " " + surname;
+}
+
 void showHelpText(Program& p) {
-    const bool surnameFirst = p.settings.surnameFirst == 1;
-    const std::string surname = NAME_PATTERN_SURNAME, given = NAME_PATTERN_GIVEN;
     useTextColor(p);
     showTextLines(p, HELP_FIRST, HELP_FIRST);
-    printLine(p, "the <" + (surnameFirst ? surname + " " + given : given + " " + surname) +
+    printLine(p, "the <" + inDisplayOrder(p, NAME_PATTERN_SURNAME, NAME_PATTERN_GIVEN) +
                      "> string of all");
     showTextLines(p, HELP_MIDDLE_FIRST, HELP_MIDDLE_LAST);
-    const std::string exampleSurname = EXAMPLE_SURNAME, exampleGiven = EXAMPLE_GIVEN;
-    printLine(p, "to be in the name <" +
-                     (surnameFirst ? exampleSurname + " " + exampleGiven
-                                   : exampleGiven + " " + exampleSurname) +
-                     ">.");
+    printLine(p, "to be in the name <" + inDisplayOrder(p, EXAMPLE_SURNAME, EXAMPLE_GIVEN) + ">.");
     printLine(p);
 }
 

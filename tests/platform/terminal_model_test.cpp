@@ -1,8 +1,12 @@
 // The pure parts of the terminal: colour mapping and the changed-cells-only drawing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "platform/fatal.h"
 #include "platform/pc_colors.h"
 #include "platform/screen_shadow.h"
+#include "platform/screen_text.h"
 #include "platform/system_clock.h"
 
 namespace {
@@ -78,6 +82,30 @@ TEST(SystemClock, WaitShowsTheScreenFirstAndTodayIsADate) {
     EXPECT_LE(date.month, 12);
     EXPECT_GE(date.day, 1);
     EXPECT_LE(date.day, 31);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ScreenText, ShowsGlyphsTrimsBlanksAndCanDropTrailingRows) {
+    Screen screen;
+    screen.print("\x1A 7 Select \xB3  ");
+    screen.locate(3, 1);
+    screen.print(std::string("\0\x07\xFF", 3) + "x");
+    std::string text = screenText(screen);
+    EXPECT_EQ(text.substr(0, text.find('\n')), "\xE2\x86\x92 7 Select \xE2\x94\x82");
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), SCREEN_ROWS);
+    EXPECT_EQ(screenText(screen, BlankRows::DropTrailing),
+              "\xE2\x86\x92 7 Select \xE2\x94\x82\n\n \xE2\x80\xA2\xC2\xA0x\n");
+    EXPECT_EQ(screenText(Screen{}, BlankRows::DropTrailing), "");
+}
+
+TEST(FatalReport, NamesWhatFailedTheOperationAndThePlace) {
+    EXPECT_EQ(fatalReport(FatalError("open", "/data/LPT1.PRN", "Permission denied")),
+              "KINSCOPE: Permission denied (open, /data/LPT1.PRN)");
+    EXPECT_EQ(fatalReport(FatalError("read", "the keyboard")),
+              "KINSCOPE: read failed (read, the keyboard)");
 }
 
 }  // namespace

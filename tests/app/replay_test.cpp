@@ -1,0 +1,150 @@
+// The headless runner: script steps, printed screens and exit statuses.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+
+#include "tests/app/tmux_session.h"
+#include "tools/gedcom2paf/builder.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* ONE_PERSON_GEDCOM =
+    "0 HEAD\n0 @I1@ INDI\n1 NAME John /Smith/\n1 SEX M\n0 TRLR\n";
+
+struct ReplayRun {
+    std::vector<std::string> lines;  // standard output
+    std::string errors;
+    int status = -1;
+};
+
+struct Replay : ::testing::Test {
+    TempDir dir;
+
+    void SetUp() override {
+        for (const char* name : {"KINSCOPE.CFN", "KINSCOPE.HLP"}) {
+            fs::copy_file(binaryPath(std::string("data/") + name), dir.path() / name);
+        }
+        BuildReport report = buildPafDatabase(ONE_PERSON_GEDCOM, dir.path() / "paf", {});
+        ASSERT_TRUE(report.built) << report.error;
+    }
+
+    // The welcome screens and the two path answers: the top menu follows.
+    std::string toTopMenu() const {
+        return "# to the top menu\nkey Enter\n\nkey Enter\ntext " + dir.str() + "/paf\ntext " +
+               dir.str() + "\n";
+    }
+
+    ReplayRun replay(const std::string& script, const std::string& options = "") const {
+        dir.write("script.txt", script);
+        std::string out = runCommand("cd " + shellQuote(dir.str()) + " && " +
+                                     shellQuote(binaryPath("kinscope-replay")) + " " + options +
+                                     " script.txt 2>errors.txt; echo \"status=$?\"");
+        ReplayRun run;
+        std::stringstream in(out);
+        std::string line;
+        while (std::getline(in, line)) run.lines.push_back(line);
+        if (!run.lines.empty() && run.lines.back().rfind("status=", 0) == 0) {
+            run.status = std::stoi(run.lines.back().substr(7));
+            run.lines.pop_back();
+        }
+        run.errors = dir.read("errors.txt");
+        return run;
+    }
+};
+
+int rowWith(const std::vector<std::string>& lines, std::size_t from, const std::string& text) {
+    for (std::size_t i = from; i < lines.size(); ++i) {
+        if (lines[i].find(text) != std::string::npos) return static_cast<int>(i);
+    }
+    return -1;
+}
+
+TEST_F(Replay, ShowStepsPrintScreensAndTheEndPrintsTheLast) {
+    ReplayRun run = replay(toTopMenu() + "show top menu\nkey Down\n");
+    EXPECT_EQ(run.status, 0) << run.errors;
+    ASSERT_EQ(run.lines.size(), 1u + 2u * SCREEN_ROWS);
+    EXPECT_EQ(run.lines[0], "== top menu ==");
+    EXPECT_EQ(run.lines[1].substr(0, 40), " Select, and Sort records for output    ");
+    EXPECT_EQ(run.lines[9], std::string(29, ' ') + "\xE2\x86\x92 7 Select/Sort      \xE2\x94\x82");
+    EXPECT_EQ(rowWith(run.lines, 1, "KINSCOPE TOP MENU"), 2);
+    // The final screen: the bar moved down one.
+    EXPECT_EQ(run.lines[1 + SCREEN_ROWS + 9].substr(29, 23), "\xE2\x86\x92 8 Output Options   ");
+    for (const std::string& line : run.lines) EXPECT_NE(line.back(), ' ');
+}
+
+TEST_F(Replay, ProgramEndGivesItsStatusAndLeftoverStepsAreUnused) {
+    // The goodbye screen waits for one key, then the program ends.
+    ReplayRun run =
+        replay(toTopMenu() + "key 0\nshow goodbye\nkey x\nshow never reached\nkeys abc\n");
+    EXPECT_EQ(run.status, 0) << run.errors;
+    EXPECT_EQ(run.lines.size(), 1u + 2u * SCREEN_ROWS);
+    EXPECT_EQ(run.lines[0], "== goodbye ==");
+    EXPECT_GE(rowWith(run.lines, 1 + SCREEN_ROWS, "Thank you for using KINSCOPE"), 0);
+    EXPECT_EQ(rowWith(run.lines, 0, "never reached"), -1);
+}
+
+TEST_F(Replay, ShowAtTheEndPrintsTheFinalScreenOnce) {
+    ReplayRun run = replay("key Enter\nshow\n");
+    EXPECT_EQ(run.status, 0) << run.errors;
+    EXPECT_EQ(run.lines.size(), std::size_t(SCREEN_ROWS));
+    EXPECT_GE(rowWith(run.lines, 0, "GETTING STARTED"), 0);
+}
+
+TEST_F(Replay, KeyNamesAndCodesReachTheProgram) {
+    // At the top menu: End is scan code 79 = "O" (Output Options), as are ext 79 and "8".
+    struct Case {
+        const char* step;
+        const char* shown;
+    } cases[] = {
+        {"key End", "OUTPUT OPTIONS"},
+        {"key END", "OUTPUT OPTIONS"},
+        {"ext 79", "OUTPUT OPTIONS"},
+        {"byte 56", "OUTPUT OPTIONS"},
+        {"key h", "HELP"},
+    };
+    for (const Case& c : cases) {
+        fs::remove(dir.path() / "KINSCOPE.CFN");
+        fs::copy_file(binaryPath("data/KINSCOPE.CFN"), dir.path() / "KINSCOPE.CFN");
+        ReplayRun run = replay(toTopMenu() + c.step + "\n");
+        EXPECT_EQ(run.status, 0) << c.step << run.errors;
+        std::string screen;
+        for (const std::string& line : run.lines) screen += line + "\n";
+        std::string upper = screen;
+        for (char& ch : upper) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+        std::string wanted = c.shown;
+        for (char& ch : wanted)
+            ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+        EXPECT_NE(upper.find(wanted), std::string::npos) << c.step << "\n" << screen;
+        EXPECT_EQ(upper.find("KINSCOPE TOP MENU"), std::string::npos) << c.step;
+    }
+}
+
+TEST_F(Replay, BadScriptsAndOptionsAreRefused) {
+    struct Case {
+        std::string script;
+        std::string options;
+        std::string error;
+    } cases[] = {
+        {"key Enter\njump 3\n", "", "line 2: unknown step: jump"},
+        {"key Enter Sideways\n", "", "line 1: unknown key: Sideways"},
+        {"key\n", "", "line 1: key needs a key name"},
+        {"byte 256\n", "", "line 1: not a number 0-255: 256"},
+        {"ext x\n", "", "line 1: not a number 0-255: x"},
+        {"key Enter\n", "--date=2026-13-01", "bad date"},
+        {"key Enter\n", "--memory=lots", "bad memory figure"},
+        {"key Enter\n", "--colour", "usage:"},
+    };
+    for (const Case& c : cases) {
+        ReplayRun run = replay(c.script, c.options);
+        EXPECT_EQ(run.status, 2) << c.script;
+        EXPECT_NE(run.errors.find(c.error), std::string::npos) << run.errors;
+        EXPECT_TRUE(run.lines.empty());
+    }
+    ReplayRun missing = replay("", "missing.txt");  // two scripts: refused as well
+    EXPECT_EQ(missing.status, 2);
+}
+
+}  // namespace

@@ -78,6 +78,18 @@ struct ReportRig {
         }
     }
 
+    // Runs a report until it asks for a key beyond the script, so the screen stays as the
+    // user saw it at that key.
+    void runUntilScriptEnds(void (*report)(Program&)) {
+        try {
+            report(p);
+            ADD_FAILURE() << "the report returned to its caller";
+        } catch (const ReturnToTopMenu&) {
+            ADD_FAILURE() << "the report ended before the script";
+        } catch (const KeyScriptEnded&) {
+        }
+    }
+
     // What the top menu resets before the next report of the run.
     void backAtTopMenu() {
         OutputState& o = p.out;

@@ -38,7 +38,7 @@ constexpr std::size_t PLACE_ITEM_WIDTH = 48;
 constexpr std::size_t EMPTY_PLACE_LINE_WIDTH = 24;
 constexpr std::size_t ID_ITEM_WIDTH = 10;
 constexpr std::size_t MRIN_ITEM_WIDTH = 5;
-constexpr char BIRTH_SOURCE = '1', ALTERNATE_SOURCE = '2';
+constexpr char PRIMARY_SOURCE = '0' + PRIMARY_EVENT, ALTERNATE_SOURCE = '0' + ALTERNATE_EVENT;
 
 // What the list keeps of one individual while other records are read.
 struct ListedIndividual {
@@ -54,7 +54,8 @@ std::string placeItem(const PlaceLines& lines) {
 
 std::string eventText(char source, char eventCode, const StoredDate& date, char alternateCode,
                       const StoredDate& alternate) {
-    if (source == BIRTH_SOURCE) return fitted(decodePafDate(eventCode, date).text, DATE_ITEM_WIDTH);
+    if (source == PRIMARY_SOURCE)
+        return fitted(decodePafDate(eventCode, date).text, DATE_ITEM_WIDTH);
     if (source == ALTERNATE_SOURCE) {
         return fitted(decodePafDate(alternateCode, alternate).text, DATE_ITEM_WIDTH);
     }
@@ -73,7 +74,7 @@ ListItemValues personalItems(Program& p, const ListedIndividual& person, std::st
     items[DEATH_ITEM] = eventText(deathSource, 'd', r.deathDate, 'u', r.burialDate);
     items[PARENTS_MRIN_ITEM] = rightAligned(person.who.parentsMrin, MRIN_ITEM_WIDTH);
     items[OWN_MRIN_ITEM] = rightAligned(person.who.ownMrin, MRIN_ITEM_WIDTH);
-    if (birthSource == BIRTH_SOURCE) {
+    if (birthSource == PRIMARY_SOURCE) {
         items[PLACE_ITEM] = placeItem(placeLines(p, r.birthPlaceRefs));
     } else if (birthSource == ALTERNATE_SOURCE) {
         items[PLACE_ITEM] = placeItem(placeLines(p, r.christeningPlaceRefs));

@@ -14,7 +14,6 @@ namespace {
 
 constexpr int RIN_LIST_FIRST_RECORD = 133;
 constexpr int RIN_LIST_LAST_RECORD = 137;
-constexpr char KEY_ESC_TEXT[] = {KEY_ESC, '\0'};
 
 void resetRinList(Program& p) {
     SelectCriteria& s = p.select;
@@ -106,7 +105,7 @@ void enterRinList(Program& p) {
     for (;;) {
         showRinEntryScreen(p);
         const std::string answer = textAnswer(askLine(p));
-        if (answer == "Q" || answer == "q" || answer == KEY_ESC_TEXT) {
+        if (answer == "Q" || answer == "q") {
             p.out.statusFlag = -1;
             return;
         }

@@ -21,6 +21,11 @@ inline constexpr std::size_t PLACE_FIELD = 48, PLACE_WIDTH = 29;
 inline constexpr std::size_t BIRTH_SOURCE_FIELD = 77;
 inline constexpr std::size_t DEATH_SOURCE_FIELD = 78;
 
+// Which event a date came from (chooseEventText's eventSource, and digits 78 and 79).
+inline constexpr int NO_EVENT = 0;
+inline constexpr int PRIMARY_EVENT = 1;    // birth, or death
+inline constexpr int ALTERNATE_EVENT = 2;  // christening, or burial
+
 // What the criterion looks at for one individual.
 struct SelectionCandidate {
     std::string nameField;  // surname first, 30 characters

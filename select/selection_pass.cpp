@@ -1,5 +1,9 @@
 #include "select/selection_pass.h"
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "frame/number_text.h"
 #include "frame/program.h"
 #include "output/prompts.h"
@@ -50,19 +54,20 @@ bool selectIndividual(Program& p, int rin, std::string& record) {
     const PafDate burial = decodedIfPresent('u', individual.burialDate);
     const ChosenEvent born = chooseEventText(birth.text, christening.text);
     const ChosenEvent died = chooseEventText(death.text, burial.text);
-    const PafDate& bornDate = born.source == 2 ? christening : birth;
+    const PafDate& bornDate = born.source == ALTERNATE_EVENT ? christening : birth;
 
     std::string placeField;
-    if (p.select.selectChoice == SELECT_BY_PLACE && born.source != 0) {
-        const PlaceRefs& refs =
-            born.source == 2 ? individual.christeningPlaceRefs : individual.birthPlaceRefs;
+    if (p.select.selectChoice == SELECT_BY_PLACE && born.source != NO_EVENT) {
+        const PlaceRefs& refs = born.source == ALTERNATE_EVENT ? individual.christeningPlaceRefs
+                                                               : individual.birthPlaceRefs;
         placeField = placeLines(p, refs).line2;
     }
     SelectionCandidate candidate{fitted(who.surnameFirst, NAME_WIDTH), who.sex, born.text,
                                  died.text, fitted(placeField, PLACE_WIDTH)};
     if (!meetsCriterion(p.select, candidate)) return false;
-    record = makeSelectedRecord({candidate.nameField, rin, birthKey(bornDate, born.source != 0),
-                                 who.ownMrin, candidate.placeField, born.source, died.source});
+    record =
+        makeSelectedRecord({candidate.nameField, rin, birthKey(bornDate, born.source != NO_EVENT),
+                            who.ownMrin, candidate.placeField, born.source, died.source});
     return true;
 }
 

@@ -1,5 +1,6 @@
 #include "select/sort_records.h"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <string>

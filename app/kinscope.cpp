@@ -1,6 +1,7 @@
 // KINSCOPE on the real terminal, in the directory it was started from.
 #include <cstdio>
 #include <exception>
+#include <filesystem>
 #include <optional>
 
 #include "frame/program.h"
@@ -21,7 +22,8 @@ int main() {
         terminal.emplace(screen);
         SystemClock clock(*terminal, screen);
         MemoryBudget memory;
-        HostFileSystem files(".");
+        std::error_code noDirectory;
+        HostFileSystem files(std::filesystem::current_path(noDirectory).string());
         const Program* running = nullptr;
         SpoolPrinter printer(files, [&running] { return running->settings.outputPath; });
         Program program(Platform{screen, *terminal, *terminal, clock, memory, files, printer});

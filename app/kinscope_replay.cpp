@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 #include <exception>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <map>
@@ -215,7 +216,8 @@ int main(int argc, char** argv) {
     CountingBell bell;
     FixedClock clock(date.value_or(hostToday()));
     MemoryBudget memory(freeMemory);
-    HostFileSystem files(".");
+    std::error_code noDirectory;
+    HostFileSystem files(std::filesystem::current_path(noDirectory).string());
     const Program* running = nullptr;
     SpoolPrinter printer(files, [&running] { return running->settings.outputPath; });
     Program program(Platform{screen, keyboard, bell, clock, memory, files, printer});
@@ -228,6 +230,10 @@ int main(int argc, char** argv) {
     } catch (const FatalError& error) {
         printScreen(screen);
         std::fprintf(stderr, "%s\n", fatalReport(error).c_str());
+        return FAILURE_STATUS;
+    } catch (const std::exception& error) {
+        printScreen(screen);
+        std::fprintf(stderr, "KINSCOPE: %s\n", error.what());
         return FAILURE_STATUS;
     }
     keyboard.showDue();

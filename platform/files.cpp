@@ -166,7 +166,7 @@ void cutAtEndMark(int fd, const std::string& path) {
 }  // namespace
 
 HostFileSystem::HostFileSystem(std::string currentDirectory)
-    : currentDirectory_(std::move(currentDirectory)) {}
+    : currentDirectory_(currentDirectory.empty() ? "." : std::move(currentDirectory)) {}
 
 std::string HostFileSystem::hostPath(std::string_view dosPath) const {
     if (dosPath.size() >= 2 && dosPath[1] == ':' &&

@@ -232,6 +232,9 @@ std::string NcursesTerminal::readKey() {
         }
         int ch = readByte(BLOCKING);
         if (ch == KEY_RESIZE) {
+            // What the terminal kept across the resize is not trusted: all is drawn again.
+            clearok(stdscr, TRUE);
+            shadow_.invalidate();
             present(screen_);
             continue;
         }

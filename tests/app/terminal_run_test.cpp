@@ -141,6 +141,28 @@ TEST_F(TerminalRun, CtrlCEndsTheProgramAndRestoresTheTerminal) {
     expectTerminalRestored(pane);
 }
 
+TEST_F(TerminalRun, EveryFormOfEndAndPageDownReachesTheMenu) {
+    // At the top menu End (scan code 79, "O") opens the output options and Page Down (81, "Q")
+    // quits; terminals send End in several forms.
+    struct Case {
+        std::string bytes;
+        const char* expected;
+    } cases[] = {
+        {"\x1B[4~", "Execute the output routine"},   {"\x1B[F", "Execute the output routine"},
+        {"\x1BOF", "Execute the output routine"},    {"\x1B[8~", "Execute the output routine"},
+        {"\x1B[6~", "Thank you for using KINSCOPE"},
+    };
+    for (const Case& c : cases) {
+        fs::remove(dir.path() / "KINSCOPE.CFN");
+        fs::copy_file(binaryPath("data/KINSCOPE.CFN"), dir.path() / "KINSCOPE.CFN");
+        TmuxSession pane(dir, command(), WIDTH, HEIGHT);
+        reachTopMenu(pane);
+        pane.sendBytes(c.bytes);
+        EXPECT_TRUE(pane.waitForNoText("KINSCOPE TOP MENU")) << c.bytes.substr(1);
+        EXPECT_TRUE(pane.waitForText(c.expected)) << c.bytes.substr(1);
+    }
+}
+
 TEST_F(TerminalRun, SmallPaneAsksForALargerWindowUntilResized) {
     TmuxSession pane(dir, command(), 70, 20);
     ASSERT_TRUE(pane.waitForText("at least 80 x 25"));

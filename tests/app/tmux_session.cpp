@@ -113,6 +113,16 @@ void TmuxSession::sendText(const std::string& literal) {
     tmux("send-keys -t main -l " + shellQuote(literal));
 }
 
+void TmuxSession::sendBytes(const std::string& bytes) {
+    std::string hex;
+    for (unsigned char c : bytes) {
+        char pair[4];
+        std::snprintf(pair, sizeof pair, " %02x", c);
+        hex += pair;
+    }
+    tmux("send-keys -t main -H" + hex);
+}
+
 void TmuxSession::resize(int width, int height) {
     tmux("resize-window -t main -x " + std::to_string(width) + " -y " + std::to_string(height));
 }
@@ -159,6 +169,17 @@ bool TmuxSession::waitForText(const std::string& wanted) {
         for (const std::string& row : text()) {
             if (row.find(wanted) != std::string::npos) return true;
         }
+        std::this_thread::sleep_for(POLL_INTERVAL);
+    }
+    return false;
+}
+
+bool TmuxSession::waitForNoText(const std::string& unwanted) {
+    for (int attempt = 0; attempt < POLL_LIMIT; ++attempt) {
+        bool seen = false;
+        for (const std::string& row : text())
+            seen = seen || row.find(unwanted) != std::string::npos;
+        if (!seen) return true;
         std::this_thread::sleep_for(POLL_INTERVAL);
     }
     return false;

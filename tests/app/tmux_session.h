@@ -26,11 +26,13 @@ class TmuxSession {
 
     void sendKeys(const std::vector<std::string>& tmuxKeyNames);
     void sendText(const std::string& literal);
+    void sendBytes(const std::string& bytes);  // exactly these bytes, as a terminal sends them
     void resize(int width, int height);
     std::vector<std::string> text();             // the pane rows, trailing blanks removed
     std::vector<std::vector<PaneCell>> cells();  // the pane rows with their colours
     // Waits (up to a generous limit) until some row contains the text; false when it never did.
     bool waitForText(const std::string& wanted);
+    bool waitForNoText(const std::string& unwanted);
     std::string format(const std::string& tmuxFormat);  // display-message -p
 
   private:

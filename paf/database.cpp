@@ -60,8 +60,8 @@ void readTitle(Program& p) {
 }
 
 // A negative reference addresses no record; record 0 and below read as NULs.
-std::string recordOf(const PafFile& file, int ref) {
-    return file.record(ref < 0 ? 0 : static_cast<long>(ref) + 1);
+std::string_view recordOf(const PafFile& file, int ref) {
+    return file.recordView(ref < 0 ? 0 : static_cast<long>(ref) + 1);
 }
 
 }  // namespace
@@ -74,12 +74,15 @@ long PafFile::recordCount() const {
     return static_cast<long>((bytes_.size() + length - 1) / length);
 }
 
-std::string PafFile::record(long n) const {
+std::string_view PafFile::recordView(long n) const {
+    if (n < 1 || n > recordCount()) return {};
     const auto length = static_cast<std::size_t>(recordLength_);
-    std::string r(length, '\0');
-    if (n < 1 || n > recordCount()) return r;
-    const std::size_t offset = static_cast<std::size_t>(n - 1) * length;
-    bytes_.copy(r.data(), length, offset);
+    return std::string_view(bytes_).substr(static_cast<std::size_t>(n - 1) * length, length);
+}
+
+std::string PafFile::record(long n) const {
+    std::string r(recordView(n));
+    r.resize(static_cast<std::size_t>(recordLength_), '\0');
     return r;
 }
 
@@ -124,7 +127,7 @@ void closeDatabase(Program& p) {
 }
 
 void readIndividual(Program& p, int rin) {
-    p.db.individual = decodeIndividual(recordOf(p.db.individualFile, rin));
+    decodeIndividual(recordOf(p.db.individualFile, rin), p.db.individual);
 }
 
 void readMarriage(Program& p, int mrin) {
@@ -132,9 +135,9 @@ void readMarriage(Program& p, int mrin) {
 }
 
 void readNotesRecord(Program& p, int ref) {
-    p.db.notes = decodeNotes(recordOf(p.db.notesFile, ref));
+    decodeNotes(recordOf(p.db.notesFile, ref), p.db.notes);
 }
 
 void readNamePiece(Program& p, int ref) {
-    p.db.name = decodeName(recordOf(p.db.nameFile, ref));
+    decodeName(recordOf(p.db.nameFile, ref), p.db.name);
 }

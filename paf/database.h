@@ -3,6 +3,7 @@
 // counts, the submitter and title texts, and the buffers holding the record last read from
 // each file, which the rest of the program reads.
 #include <string>
+#include <string_view>
 
 #include "paf/records.h"
 
@@ -15,6 +16,9 @@ class PafFile {
     PafFile(std::string bytes, int recordLength);
     // Record n (from 1); beyond the end, or n < 1, a record of NULs.
     std::string record(long n) const;
+    // The stored bytes of record n: shorter than the record length for the last record of a
+    // truncated file, empty beyond the end or for n < 1.
+    std::string_view recordView(long n) const;
     bool empty() const { return bytes_.empty(); }
     // Records held, a last partial record counted.
     long recordCount() const;

@@ -1,30 +1,40 @@
 #include "paf/date.h"
 
 #include <array>
+#include <string_view>
 
 #include "paf/text.h"
 
 namespace {
 
-constexpr int QUALIFIER_BEFORE = 0;
 constexpr int QUALIFIER_ABOUT = 1;
 constexpr int QUALIFIER_PLAIN = 2;
-constexpr int QUALIFIER_AFTER = 3;
 
 constexpr std::array<const char*, 13> MONTH_PARTS = {"    ", " JAN", " FEB", " MAR", " APR",
                                                      " MAY", " JUN", " JUL", " AUG", " SEP",
                                                      " OCT", " NOV", " DEC"};
 constexpr std::array<const char*, 4> QUALIFIER_PARTS = {" BE", " AB", "   ", " AF"};
-constexpr char STAND_IN_MARK = '*';  // christening and burial dates stand in for birth and death
+constexpr const char* NO_DAY_PART = "  ";
+// Christening and burial dates are marked where they stand in for birth and death.
+constexpr char STAND_IN_MARK = '*';
+// Day 2, month 4, a blank and the year (4095 at most), qualifier 3.
+constexpr std::size_t TEXT_ROOM = 16;
 
-std::string dayPart(int day) {
-    if (day == 0) return "  ";
-    return (day < 10 ? " " : "") + std::to_string(day);
+// The decimal digits of value (0..4095) at out; returns the position after them.
+char* appendDigits(char* out, int value) {
+    char digits[8];
+    int n = 0;
+    do {
+        digits[n++] = static_cast<char>('0' + value % 10);
+        value /= 10;
+    } while (value > 0);
+    while (n > 0) *out++ = digits[--n];
+    return out;
 }
 
-std::string monthPart(int month) {
-    const bool named = month >= 1 && month < static_cast<int>(MONTH_PARTS.size());
-    return MONTH_PARTS[named ? static_cast<std::size_t>(month) : 0];
+char* appendText(char* out, std::string_view text) {
+    for (char c : text) *out++ = c;
+    return out;
 }
 
 }  // namespace
@@ -41,10 +51,23 @@ PafDate decodePafDate(char eventCode, const StoredDate& storedDate) {
 
     // A date without a day is shown, and returned, as "about".
     if (date.day == 0 && date.qualifier == QUALIFIER_PLAIN) date.qualifier = QUALIFIER_ABOUT;
-    std::string qualifierPart = QUALIFIER_PARTS[static_cast<std::size_t>(date.qualifier)];
-    if (eventCode == 'c' || eventCode == 'u') qualifierPart[0] = STAND_IN_MARK;
-    date.text =
-        dayPart(date.day) + monthPart(date.month) + " " + std::to_string(date.year) + qualifierPart;
+    // Built in place: the text is short and made for every date of every individual loaded.
+    char text[TEXT_ROOM];
+    char* end = text;
+    if (date.day == 0) {
+        end = appendText(end, NO_DAY_PART);
+    } else {
+        if (date.day < 10) *end++ = ' ';
+        end = appendDigits(end, date.day);
+    }
+    const bool named = date.month >= 1 && date.month < static_cast<int>(MONTH_PARTS.size());
+    end = appendText(end, MONTH_PARTS[named ? static_cast<std::size_t>(date.month) : 0]);
+    *end++ = ' ';
+    end = appendDigits(end, date.year);
+    char* qualifierPart = end;
+    end = appendText(end, QUALIFIER_PARTS[static_cast<std::size_t>(date.qualifier)]);
+    if (eventCode == 'c' || eventCode == 'u') *qualifierPart = STAND_IN_MARK;
+    date.text.assign(text, end);
     return date;
 }
 

@@ -1,6 +1,7 @@
 #include "paf/loaders.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "frame/number_text.h"
 #include "frame/program.h"
@@ -57,12 +58,12 @@ void loadEvent(Program& p, const EventTarget& e) {
         e.place2.clear();
         return;
     }
-    const PafDate date = decodePafDate(e.eventCode, e.stored);
-    e.text = date.text;
+    PafDate date = decodePafDate(e.eventCode, e.stored);
     e.parts = dateParts(date);
-    const PlaceLines lines = placeLines(p, e.placeRefs);
-    e.place1 = lines.line1;
-    e.place2 = lines.line2;
+    e.text = std::move(date.text);
+    PlaceLines lines = placeLines(p, e.placeRefs);
+    e.place1 = std::move(lines.line1);
+    e.place2 = std::move(lines.line2);
     if (e.endOfLife) p.person.deathOrBurialSeen = 1;
 }
 
@@ -111,7 +112,7 @@ Identity loadIdentity(Program& p, int rin) {
     Identity id;
     // RIN 0 is the header record and RINs past the count are not people: both load empty.
     if (!isPerson(p, rin)) {
-        p.db.individual = decodeIndividual(std::string());
+        decodeIndividual(std::string_view(), p.db.individual);
         id.idNumber = std::string(ID_NUMBER_LENGTH, ' ');
         return id;
     }
@@ -121,20 +122,20 @@ Identity loadIdentity(Program& p, int rin) {
     id.sex = r.sex;
     id.parentsMrin = r.parentsMrin;
     id.ownMrin = r.ownMrin;
-    const NameForms forms = nameForms(p, r);
-    id.surnameFirst = forms.surnameFirst;
-    id.givenFirst = forms.givenFirst;
-    id.displayName = forms.displayName;
+    NameForms forms = nameForms(p, r);
+    id.surnameFirst = std::move(forms.surnameFirst);
+    id.givenFirst = std::move(forms.givenFirst);
+    id.displayName = std::move(forms.displayName);
     return id;
 }
 
 void loadIndividual(Program& p) {
     CurrentIndividual& c = p.person;
-    const Identity id = loadIdentity(p, c.currentRin);
-    c.currentNameSurnameFirst = id.surnameFirst;
-    c.currentNameGivenFirst = id.givenFirst;
-    c.currentName = id.displayName;
-    c.currentIdNumber = id.idNumber;
+    Identity id = loadIdentity(p, c.currentRin);
+    c.currentNameSurnameFirst = std::move(id.surnameFirst);
+    c.currentNameGivenFirst = std::move(id.givenFirst);
+    c.currentName = std::move(id.displayName);
+    c.currentIdNumber = std::move(id.idNumber);
     c.currentSex = id.sex;
     c.currentParentsMrin = id.parentsMrin;
     c.currentMrin = id.ownMrin;

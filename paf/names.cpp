@@ -6,41 +6,69 @@
 
 namespace {
 
-constexpr const char* LEVEL_SEPARATOR = ", ";
+constexpr std::string_view LEVEL_SEPARATOR = ", ";
+constexpr std::string_view BLANK = " ";
+constexpr std::size_t NAME_ROOM = 4 * NAME_PIECE_LENGTH;
 
-std::string placeLine(const std::string& level, const std::string& detail) {
-    return collapseBlanks(detail.empty() ? level : level + LEVEL_SEPARATOR + detail);
+// The text of a piece as a view into the name buffer, valid until the next name read.
+std::string_view pieceView(Program& p, int ref) {
+    // Reference 0 would address the NAME2.DAT header record: it means no piece.
+    if (ref == 0) return {};
+    readNamePiece(p, ref);
+    const std::string& piece = p.db.name.pieceText;
+    // Pieces are short: a plain scan finds the NUL faster than a library search.
+    std::size_t end = 0;
+    while (end < piece.size() && piece[end] != '\0') ++end;
+    // A piece that fills its field without a NUL is not a valid piece.
+    return end == piece.size() ? std::string_view() : std::string_view(piece).substr(0, end);
+}
+
+// One place line: a level, and ", " and the next level when that one is not empty. The levels
+// are read in order, level before detail.
+std::string placeLine(Program& p, int levelRef, int detailRef) {
+    std::string line;
+    line.reserve(NAME_ROOM);
+    appendCollapsed(line, pieceView(p, levelRef));
+    const std::string_view detail = pieceView(p, detailRef);
+    if (!detail.empty()) {
+        appendCollapsed(line, LEVEL_SEPARATOR);
+        appendCollapsed(line, detail);
+    }
+    return line;
 }
 
 }  // namespace
 
 std::string namePieceText(Program& p, int ref) {
-    // Reference 0 would address the NAME2.DAT header record: it means no piece.
-    if (ref == 0) return {};
-    readNamePiece(p, ref);
-    const std::string& piece = p.db.name.pieceText;
-    const std::size_t end = piece.find('\0');
-    // A piece that fills its field without a NUL is not a valid piece.
-    return end == std::string::npos ? std::string() : piece.substr(0, end);
+    return std::string(pieceView(p, ref));
 }
 
 NameForms nameForms(Program& p, const IndividualRecord& record) {
     std::string surname = namePieceText(p, record.surnameRef);
-    const std::string given = collapseBlanks(namePieceText(p, record.givenRef1) + " " +
-                                             namePieceText(p, record.givenRef2) + " " +
-                                             namePieceText(p, record.givenRef3));
+    std::string given;
+    given.reserve(NAME_ROOM);
+    appendCollapsed(given, pieceView(p, record.givenRef1));
+    appendCollapsed(given, BLANK);
+    appendCollapsed(given, pieceView(p, record.givenRef2));
+    appendCollapsed(given, BLANK);
+    appendCollapsed(given, pieceView(p, record.givenRef3));
     if (p.settings.surnameCaps == 1) surname = toUpperCase(surname);
+
     NameForms forms;
-    forms.surnameFirst = collapseBlanks(surname + " " + given);
-    forms.givenFirst = collapseBlanks(given + " " + surname);
+    forms.surnameFirst.reserve(NAME_ROOM);
+    appendCollapsed(forms.surnameFirst, surname);
+    appendCollapsed(forms.surnameFirst, BLANK);
+    appendCollapsed(forms.surnameFirst, given);
+    forms.givenFirst = std::move(given);
+    appendCollapsed(forms.givenFirst, BLANK);
+    appendCollapsed(forms.givenFirst, surname);
     forms.displayName = p.settings.surnameFirst == 1 ? forms.surnameFirst : forms.givenFirst;
     return forms;
 }
 
 PlaceLines placeLines(Program& p, const PlaceRefs& refs) {
-    const std::string t1 = namePieceText(p, refs[0]);
-    const std::string t2 = namePieceText(p, refs[1]);
-    const std::string t3 = namePieceText(p, refs[2]);
-    const std::string t4 = namePieceText(p, refs[3]);
-    return PlaceLines{placeLine(t1, t2), placeLine(t3, t4)};
+    PlaceLines lines;
+    lines.line1 = placeLine(p, refs[0], refs[1]);
+    lines.line2 = placeLine(p, refs[2], refs[3]);
+    return lines;
 }

@@ -5,18 +5,23 @@
 
 namespace {
 
-// A record shorter than its layout (a truncated file) reads as if NUL-filled.
-std::string padded(std::string_view record, std::size_t length) {
-    std::string bytes(record.substr(0, std::min(record.size(), length)));
-    bytes.resize(length, '\0');
-    return bytes;
+std::uint8_t byteAt(std::string_view record, std::size_t offset) {
+    return offset < record.size() ? static_cast<std::uint8_t>(record[offset]) : 0;
+}
+
+// A fixed-width field as stored, NULs standing in for the bytes a short record lacks.
+void fieldBytes(std::string_view record, std::size_t offset, std::size_t width, std::string& into) {
+    if (offset + width <= record.size()) {
+        into.assign(record.data() + offset, width);
+        return;
+    }
+    into.assign(offset < record.size() ? record.substr(offset, width) : std::string_view());
+    into.resize(width, '\0');
 }
 
 StoredDate storedDate(std::string_view record, std::size_t offset) {
     StoredDate date{};
-    for (std::size_t k = 0; k < date.size(); ++k) {
-        date[k] = static_cast<std::uint8_t>(record[offset + k]);
-    }
+    for (std::size_t k = 0; k < date.size(); ++k) date[k] = byteAt(record, offset + k);
     return date;
 }
 
@@ -33,9 +38,8 @@ bool isDigit(char c) {
 }  // namespace
 
 int readInt16(std::string_view record, std::size_t offset) {
-    if (offset + 2 > record.size()) return 0;
-    const auto low = static_cast<std::uint8_t>(record[offset]);
-    const auto high = static_cast<std::uint8_t>(record[offset + 1]);
+    const std::uint8_t low = byteAt(record, offset);
+    const std::uint8_t high = byteAt(record, offset + 1);
     return static_cast<std::int16_t>(static_cast<std::uint16_t>(low | (high << 8)));
 }
 
@@ -63,14 +67,12 @@ std::string fieldText(std::string_view record, std::size_t offset, std::size_t w
     return std::string(field.substr(0, field.find('\0')));
 }
 
-IndividualRecord decodeIndividual(std::string_view stored) {
-    const std::string r = padded(stored, INDIVIDUAL_RECORD_LENGTH);
-    IndividualRecord rec;
+void decodeIndividual(std::string_view r, IndividualRecord& rec) {
     rec.surnameRef = readInt16(r, 0);
     rec.givenRef1 = readInt16(r, 2);
     rec.givenRef2 = readInt16(r, 4);
     rec.givenRef3 = readInt16(r, 6);
-    rec.sex = r[10];
+    rec.sex = static_cast<char>(byteAt(r, 10));
     rec.birthDate = storedDate(r, 11);
     rec.birthPlaceRefs = placeRefs(r, 15);
     rec.christeningDate = storedDate(r, 23);
@@ -82,13 +84,17 @@ IndividualRecord decodeIndividual(std::string_view stored) {
     rec.nextSiblingRin = readInt16(r, 74);
     rec.ownMrin = readInt16(r, 76);
     rec.parentsMrin = readInt16(r, 78);
-    rec.idNumber = r.substr(80, ID_NUMBER_LENGTH);
+    fieldBytes(r, 80, ID_NUMBER_LENGTH, rec.idNumber);
     rec.notesRef = readInt16(r, 90);
+}
+
+IndividualRecord decodeIndividual(std::string_view record) {
+    IndividualRecord rec;
+    decodeIndividual(record, rec);
     return rec;
 }
 
-MarriageRecord decodeMarriage(std::string_view stored) {
-    const std::string r = padded(stored, MARRIAGE_RECORD_LENGTH);
+MarriageRecord decodeMarriage(std::string_view r) {
     MarriageRecord rec;
     rec.husbandRin = readInt16(r, 0);
     rec.wifeRin = readInt16(r, 2);
@@ -100,12 +106,23 @@ MarriageRecord decodeMarriage(std::string_view stored) {
     return rec;
 }
 
-NotesRecord decodeNotes(std::string_view stored) {
-    const std::string r = padded(stored, NOTES_RECORD_LENGTH);
-    return NotesRecord{readInt16(r, 0), r.substr(2, NOTES_TEXT_LENGTH)};
+void decodeNotes(std::string_view r, NotesRecord& rec) {
+    rec.nextNotesRef = readInt16(r, 0);
+    fieldBytes(r, 2, NOTES_TEXT_LENGTH, rec.notesText);
 }
 
-NameRecord decodeName(std::string_view stored) {
-    const std::string r = padded(stored, NAME_RECORD_LENGTH);
-    return NameRecord{r.substr(2, NAME_PIECE_LENGTH)};
+NotesRecord decodeNotes(std::string_view record) {
+    NotesRecord rec;
+    decodeNotes(record, rec);
+    return rec;
+}
+
+void decodeName(std::string_view r, NameRecord& rec) {
+    fieldBytes(r, 2, NAME_PIECE_LENGTH, rec.pieceText);
+}
+
+NameRecord decodeName(std::string_view record) {
+    NameRecord rec;
+    decodeName(record, rec);
+    return rec;
 }

@@ -60,14 +60,19 @@ struct NameRecord {
     std::string pieceText;  // the 17 stored bytes
 };
 
-// 16-bit signed little-endian integer at offset.
+// 16-bit signed little-endian integer at offset; bytes past the end read as NUL.
 int readInt16(std::string_view record, std::size_t offset);
 // Decimal header count: leading blanks, optional sign, digits; anything else ends it.
 int headerCount(std::string_view headerRecord);
 // The bytes of a field before its first NUL, or the whole field.
 std::string fieldText(std::string_view record, std::size_t offset, std::size_t width);
 
+// A record shorter than its layout (the end of a truncated file) decodes as if NUL-filled.
 IndividualRecord decodeIndividual(std::string_view record);
 MarriageRecord decodeMarriage(std::string_view record);
 NotesRecord decodeNotes(std::string_view record);
 NameRecord decodeName(std::string_view record);
+// The same into an existing record buffer, reusing its storage.
+void decodeIndividual(std::string_view record, IndividualRecord& into);
+void decodeNotes(std::string_view record, NotesRecord& into);
+void decodeName(std::string_view record, NameRecord& into);

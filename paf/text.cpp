@@ -16,25 +16,43 @@ constexpr std::array<std::pair<unsigned char, unsigned char>, 7> CP437_CAPITALS 
     {0x87, 0x80},  // ç Ç
 }};
 
+// Every byte's capital, looked up: keys, answers and every name pass through here.
+constexpr std::array<unsigned char, 256> CAPITALS = [] {
+    std::array<unsigned char, 256> table{};
+    for (std::size_t byte = 0; byte < table.size(); ++byte) {
+        table[byte] = static_cast<unsigned char>(byte);
+    }
+    for (unsigned char c = 'a'; c <= 'z'; ++c) table[c] = static_cast<unsigned char>(c - 'a' + 'A');
+    for (const auto& [small, capital] : CP437_CAPITALS) table[small] = capital;
+    return table;
+}();
+
 }  // namespace
+
+void appendCollapsed(std::string& out, std::string_view text) {
+    // Copies the stretches between dropped blanks whole.
+    std::size_t start = 0;
+    bool lastBlank = !out.empty() && out.back() == ' ';
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const bool blank = text[i] == ' ';
+        if (blank && lastBlank) {
+            out.append(text.data() + start, i - start);
+            start = i + 1;
+        }
+        lastBlank = blank;
+    }
+    out.append(text.data() + start, text.size() - start);
+}
 
 std::string collapseBlanks(std::string_view text) {
     std::string result;
     result.reserve(text.size());
-    for (char c : text) {
-        if (c == ' ' && !result.empty() && result.back() == ' ') continue;
-        result += c;
-    }
+    appendCollapsed(result, text);
     return result;
 }
 
 char toUpperCase(char c) {
-    if (c >= 'a' && c <= 'z') return static_cast<char>(c - 'a' + 'A');
-    const auto byte = static_cast<unsigned char>(c);
-    for (const auto& [small, capital] : CP437_CAPITALS) {
-        if (byte == small) return static_cast<char>(capital);
-    }
-    return c;
+    return static_cast<char>(CAPITALS[static_cast<unsigned char>(c)]);
 }
 
 std::string toUpperCase(std::string_view text) {

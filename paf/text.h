@@ -5,6 +5,9 @@
 
 // Every run of blanks becomes one blank; a single leading or trailing blank stays.
 std::string collapseBlanks(std::string_view text);
+// Appends text to out as collapseBlanks would have it: a blank that follows a blank (also the
+// last one of out) is dropped, so appending piece by piece equals collapsing the whole.
+void appendCollapsed(std::string& out, std::string_view text);
 // a-z and the code-page-437 letters ä ö ü é ñ å ç to capitals; every other byte unchanged.
 std::string toUpperCase(std::string_view text);
 char toUpperCase(char c);

@@ -39,7 +39,8 @@ TEST(RecordLayout, IntegersAreSignedLittleEndian) {
     EXPECT_EQ(readInt16(std::string("\x34\x12", 2), 0), 0x1234);
     EXPECT_EQ(readInt16(std::string("\xFF\xFF", 2), 0), -1);
     EXPECT_EQ(readInt16(std::string("\x00\x80", 2), 0), -32768);
-    EXPECT_EQ(readInt16(std::string("\x01", 1), 0), 0);  // cut short
+    EXPECT_EQ(readInt16(std::string("\x01", 1), 0), 1);  // cut short: the high byte reads as NUL
+    EXPECT_EQ(readInt16("", 0), 0);
     EXPECT_EQ(fieldText(std::string("ab\0cd", 5), 0, 5), "ab");
     EXPECT_EQ(fieldText("abcde", 1, 3), "bcd");
 }

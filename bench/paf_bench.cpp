@@ -1,0 +1,122 @@
+// Loading individuals from a 1600-person database: the full loader, a name-string scan, and
+// the floor of touching the same raw records already in memory.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "frame/program.h"
+#include "paf/database.h"
+#include "paf/loaders.h"
+#include "paf/text.h"
+#include "tools/gedcom2paf/builder.h"
+#include "tools/gedcom2paf/large_family.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* SCAN_STRING = "SON";
+
+// The program on quiet stand-ins, with the database opened from dir.
+struct BenchProgram {
+    explicit BenchProgram(const fs::path& dir) {
+        p.settings.dataPath = dir.string() + "/";
+        openDatabase(p);
+    }
+    ScriptedKeyboard keyboard;
+    Screen screen;
+    CountingBell bell;
+    FixedClock clock;
+    MemoryBudget memory;
+    HostFileSystem files{"."};
+    CapturePrinter printer;
+    Program p{Platform{screen, keyboard, bell, clock, memory, files, printer}};
+};
+
+// The demo's 1600-person database when `make run` has built it, else the same family built
+// into a directory of its own.
+fs::path largeDatabase() {
+    const fs::path demo = fs::path(KINSCOPE_BINARY_DIR) / "demo" / "large";
+    if (fs::exists(demo / INDIVIDUAL_FILE_NAME)) return demo;
+    const fs::path own = fs::temp_directory_path() / "kinscope-bench-large";
+    if (!fs::exists(own / INDIVIDUAL_FILE_NAME)) {
+        BuildOptions options;
+        options.force = true;
+        const BuildReport report =
+            buildPafDatabase(largeFamilyGedcom(LARGE_FAMILY_SIZE), own, options);
+        if (!report.built) throw std::runtime_error("cannot build " + own.string());
+    }
+    return own;
+}
+
+BenchProgram& bench() {
+    static const std::unique_ptr<BenchProgram> program =
+        std::make_unique<BenchProgram>(largeDatabase());
+    return *program;
+}
+
+void perIndividual(benchmark::State& state, int count) {
+    state.counters["per_individual"] = benchmark::Counter(
+        count, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
+void loadEveryIndividual(benchmark::State& state) {
+    Program& p = bench().p;
+    const int count = p.db.individualCount;
+    for (auto _ : state) {
+        for (int rin = 1; rin <= count; ++rin) {
+            p.person.currentRin = rin;
+            loadIndividual(p);
+            benchmark::DoNotOptimize(p.person.burialPlace2.data());
+        }
+    }
+    perIndividual(state, count);
+}
+BENCHMARK(loadEveryIndividual);
+
+void scanNames(benchmark::State& state) {
+    Program& p = bench().p;
+    const int count = p.db.individualCount;
+    for (auto _ : state) {
+        int found = 0;
+        for (int rin = 1; rin <= count; ++rin) {
+            p.person.currentRin = rin;
+            loadIndividual(p);
+            if (toUpperCase(p.person.currentName).find(SCAN_STRING) != std::string::npos) ++found;
+        }
+        benchmark::DoNotOptimize(found);
+    }
+    perIndividual(state, count);
+}
+BENCHMARK(scanNames);
+
+// The floor: fetch each individual's record and every name record it refers to, and look at
+// their bytes, without decoding anything.
+void rawRecordsFloor(benchmark::State& state) {
+    const PafDatabase& db = bench().p.db;
+    const int count = db.individualCount;
+    constexpr std::size_t REFERENCE_BYTES = 59;  // the name and event fields of the record
+    constexpr std::size_t DATE_BYTES = 4, PLACE_BYTES = 8, EVENT_BYTES = 12, FIRST_EVENT = 11;
+    for (auto _ : state) {
+        unsigned sum = 0;
+        for (int rin = 1; rin <= count; ++rin) {
+            const std::string r = db.individualFile.record(rin + 1);
+            auto touchName = [&](std::size_t offset) {
+                const int ref = readInt16(r, offset);
+                if (ref > 0) sum += static_cast<unsigned char>(db.nameFile.record(ref + 1)[2]);
+            };
+            for (std::size_t offset = 0; offset < 8; offset += 2) touchName(offset);
+            for (std::size_t event = FIRST_EVENT; event < REFERENCE_BYTES; event += EVENT_BYTES) {
+                if (r[event] == 0 && r[event + 1] == 0) continue;
+                for (std::size_t k = 0; k < PLACE_BYTES; k += 2) touchName(event + DATE_BYTES + k);
+            }
+        }
+        benchmark::DoNotOptimize(sum);
+    }
+    perIndividual(state, count);
+}
+BENCHMARK(rawRecordsFloor);
+
+}  // namespace

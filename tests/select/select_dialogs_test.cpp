@@ -20,15 +20,19 @@ class SelectDialogs : public ::testing::Test {
   protected:
     void SetUp() override {
         rig.installDataFiles();
+        openPeople(FIXTURE_PEOPLE);
+    }
+
+    void openPeople(int people) {
         PafFixture f;
-        for (int k = 0; k < FIXTURE_PEOPLE; ++k) {
+        for (int k = 0; k < people; ++k) {
             FixtureIndividual i;
             i.surname = "Kin";
             f.addIndividual(i);
         }
         openFixture(rig, f);
         // Start-up creates the empty RIN list once the database is open.
-        rig.program.select.rinList.assign(FIXTURE_PEOPLE + 1, 0);
+        rig.program.select.rinList.assign(static_cast<std::size_t>(people) + 1, 0);
     }
 
     // Types the keys (a longer text is a typed line) and runs the Select screen until the
@@ -82,6 +86,19 @@ TEST_F(SelectDialogs, RinEntriesMustRiseAndNameIndividuals) {
     EXPECT_EQ(s().rinListTexts[2], "6-5");
     EXPECT_EQ(s().rinListText, " 2-4 6-5 ");
     EXPECT_EQ(s().selectDescription, "by RINs 2-4 6-5");  // by RINs: no "(RINs...)"
+}
+
+TEST_F(SelectDialogs, AtMostFiftyRinEntriesAreHeld) {
+    openPeople(60);
+    std::vector<std::string> keys{"2", "Y"};
+    for (int rin = 1; rin <= SELECT_STRING_LIMIT + 1; ++rin)
+        keys.push_back(std::to_string(rin) + ENTER);
+    keys.insert(keys.end(), {ENTER, "1", RETURN});
+    run(keys);
+    std::vector<int> fifty;
+    for (int rin = 1; rin <= SELECT_STRING_LIMIT; ++rin) fifty.push_back(rin);
+    EXPECT_EQ(rinList(), fifty);
+    EXPECT_EQ(rig.bell.count, 1);
 }
 
 TEST_F(SelectDialogs, AnEntryReachingTheLastIndividualEndsTheList) {

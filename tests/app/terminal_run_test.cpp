@@ -38,8 +38,8 @@ struct TerminalRun : ::testing::Test {
         ASSERT_TRUE(report.built) << report.error;
     }
 
-    std::string command() const {
-        return shellQuote(binaryPath("kinscope")) +
+    std::string command(const std::string& environment = "") const {
+        return environment + shellQuote(binaryPath("kinscope")) +
                "; echo $? > exit.txt; stty -a > stty.txt; exec sleep 600";
     }
 
@@ -122,6 +122,22 @@ TEST_F(TerminalRun, TopMenuAtExactSizeWithBarKeysColoursAndQuit) {
     EXPECT_EQ(waitForFile("exit.txt"), "0\n");
     expectTerminalRestored(pane);
     EXPECT_TRUE(pane.waitForText("Thank you for using KINSCOPE"));  // left on the terminal
+}
+
+TEST_F(TerminalRun, TerminalWithoutColoursIsMonochrome) {
+    TmuxSession pane(dir, command("TERM=xterm-mono "), WIDTH, HEIGHT);
+    reachTopMenu(pane);
+    auto cells = pane.cells();
+    const PaneCell& bar = cells.at(7 + BAR_ROW_OFFSET).at(BOX_COLUMN + 5);
+    const PaneCell& plain = cells.at(6 + BAR_ROW_OFFSET).at(BOX_COLUMN + 5);
+    EXPECT_TRUE(bar.reverse);  // the monochrome bar attribute 0x71
+    EXPECT_FALSE(plain.reverse);
+    for (const auto& row : cells) {
+        for (const PaneCell& cell : row) {
+            EXPECT_EQ(cell.foreground, -1);
+            EXPECT_EQ(cell.background, -1);
+        }
+    }
 }
 
 TEST_F(TerminalRun, EscAtTheTopMenuQuits) {

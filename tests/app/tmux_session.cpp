@@ -29,6 +29,10 @@ void applySgr(const std::string& parameters, PaneCell& pen) {
             pen.bold = true;
         } else if (c == 5) {
             pen.blink = true;
+        } else if (c == 7) {
+            pen.reverse = true;
+        } else if (c == 27) {
+            pen.reverse = false;
         } else if (c == 22) {
             pen.bold = false;
         } else if (c == 25) {

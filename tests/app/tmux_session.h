@@ -13,6 +13,7 @@ struct PaneCell {
     int background = -1;
     bool bold = false;
     bool blink = false;
+    bool reverse = false;
 };
 
 class TmuxSession {

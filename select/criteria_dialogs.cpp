@@ -10,6 +10,8 @@
 #include "paf/text.h"
 #include "select/select_screen.h"
 
+using namespace select_screen;
+
 namespace {
 
 constexpr int NAME_TEXT_FIRST = 122, NAME_TEXT_LAST = 124;

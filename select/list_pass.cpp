@@ -16,6 +16,8 @@
 #include "select/selected_record.h"
 #include "select/sort_store.h"
 
+using namespace select_screen;
+
 namespace {
 
 // Rows of the heading item table, in the order of a list line.

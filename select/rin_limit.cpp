@@ -10,6 +10,8 @@
 #include "paf/text.h"
 #include "select/select_screen.h"
 
+using namespace select_screen;
+
 namespace {
 
 constexpr int RIN_LIST_FIRST_RECORD = 133;

@@ -12,6 +12,8 @@
 #include "select/select_screen.h"
 #include "select/sort_menu.h"
 
+using namespace select_screen;
+
 namespace {
 
 constexpr int SELECT_TEXT_FIRST = 115, SELECT_TEXT_LAST = 121;

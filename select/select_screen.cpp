@@ -3,6 +3,8 @@
 #include "frame/number_text.h"
 #include "frame/program.h"
 
+namespace select_screen {
+
 void useColor(Program& p, int foreground) {
     p.io.screen.setForeground(foreground);
 }
@@ -30,3 +32,5 @@ std::string rightAligned(long value, std::size_t width) {
     const std::string text = std::string(width, ' ') + numberText(value);
     return text.substr(text.size() - width);
 }
+
+}  // namespace select_screen

@@ -5,6 +5,8 @@
 
 struct Program;
 
+namespace select_screen {
+
 // Sets the foreground colour.
 void useColor(Program& p, int foreground);
 // Prints text at the cursor without ending the line.
@@ -17,3 +19,5 @@ void putMenuItem(Program& p, int number, std::string_view label);
 std::string fitted(std::string_view text, std::size_t width);
 // The number text of value, right-aligned with blanks (or cut from the left) to width.
 std::string rightAligned(long value, std::size_t width);
+
+}  // namespace select_screen

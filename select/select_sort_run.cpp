@@ -14,6 +14,8 @@
 #include "select/sort_records.h"
 #include "select/sort_store.h"
 
+using namespace select_screen;
+
 namespace {
 
 constexpr std::size_t SUBMITTER_WIDTH = 34;

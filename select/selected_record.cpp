@@ -6,6 +6,8 @@
 #include "select/select_screen.h"
 #include "select/state_table.h"
 
+using namespace select_screen;
+
 namespace {
 
 constexpr std::size_t DATE_TEXT_YEAR = 7, DATE_TEXT_YEAR_WIDTH = 4;

@@ -15,6 +15,8 @@
 #include "select/selected_record.h"
 #include "select/sort_store.h"
 
+using namespace select_screen;
+
 namespace {
 
 constexpr int SCALE_STEP = 10;

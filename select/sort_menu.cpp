@@ -9,6 +9,8 @@
 #include "paf/text.h"
 #include "select/select_screen.h"
 
+using namespace select_screen;
+
 namespace {
 
 constexpr int SELECT_HELP_PAGE = 9;

@@ -149,12 +149,33 @@ TEST_F(TerminalRun, EscAtTheTopMenuQuits) {
     expectTerminalRestored(pane);
 }
 
-TEST_F(TerminalRun, CtrlCEndsTheProgramAndRestoresTheTerminal) {
-    TmuxSession pane(dir, command(), WIDTH, HEIGHT);
-    reachTopMenu(pane);
-    pane.sendKeys({"C-c"});
-    EXPECT_EQ(waitForFile("exit.txt"), "130\n");  // ended by SIGINT
-    expectTerminalRestored(pane);
+TEST_F(TerminalRun, SignalsEndTheProgramAndRestoreTheTerminal) {
+    struct Case {
+        const char* name;
+        const char* killSignal;  // sent to the program; none: Ctrl-C is typed
+        const char* status;
+    } cases[] = {
+        {"Ctrl-C", nullptr, "130\n"},
+        {"SIGTERM", "TERM", "143\n"},
+        {"SIGHUP", "HUP", "129\n"},
+    };
+    for (const Case& c : cases) {
+        fs::remove(dir.path() / "KINSCOPE.CFN");
+        fs::remove(dir.path() / "exit.txt");
+        fs::remove(dir.path() / "stty.txt");
+        fs::copy_file(binaryPath("data/KINSCOPE.CFN"), dir.path() / "KINSCOPE.CFN");
+        TmuxSession pane(dir, command(), WIDTH, HEIGHT);
+        reachTopMenu(pane);
+        if (c.killSignal == nullptr) {
+            pane.sendKeys({"C-c"});
+        } else {
+            std::string shell = pane.format("#{pane_pid}");
+            // The pane's shell has one child: the program.
+            runCommand(std::string("kill -") + c.killSignal + " $(pgrep -P " + shell + ")");
+        }
+        EXPECT_EQ(waitForFile("exit.txt"), c.status) << c.name;
+        expectTerminalRestored(pane);
+    }
 }
 
 TEST_F(TerminalRun, EveryFormOfEndAndPageDownReachesTheMenu) {

@@ -5,6 +5,23 @@
 
 namespace {
 
+// Byte offsets of the fields the program reads, as the files lay them down.
+namespace individual_at {
+constexpr std::size_t SURNAME = 0, GIVEN1 = 2, GIVEN2 = 4, GIVEN3 = 6, SEX = 10;
+constexpr std::size_t BIRTH = 11, BIRTH_PLACE = 15, CHRISTENING = 23, CHRISTENING_PLACE = 27;
+constexpr std::size_t DEATH = 35, DEATH_PLACE = 39, BURIAL = 47, BURIAL_PLACE = 51;
+constexpr std::size_t NEXT_SIBLING = 74, OWN_MRIN = 76, PARENTS_MRIN = 78, ID_NUMBER = 80;
+constexpr std::size_t NOTES = 90;
+}  // namespace individual_at
+
+namespace marriage_at {
+constexpr std::size_t HUSBAND = 0, WIFE = 2, FIRST_CHILD = 4, DATE = 6, PLACE = 10;
+constexpr std::size_t HUSBAND_NEXT = 23, WIFE_NEXT = 25;
+}  // namespace marriage_at
+
+constexpr std::size_t NEXT_NOTES_AT = 0, NOTES_TEXT_AT = 2;
+constexpr std::size_t PIECE_TEXT_AT = 2;
+
 std::uint8_t byteAt(std::string_view record, std::size_t offset) {
     return offset < record.size() ? static_cast<std::uint8_t>(record[offset]) : 0;
 }
@@ -68,24 +85,25 @@ std::string fieldText(std::string_view record, std::size_t offset, std::size_t w
 }
 
 void decodeIndividual(std::string_view r, IndividualRecord& rec) {
-    rec.surnameRef = readInt16(r, 0);
-    rec.givenRef1 = readInt16(r, 2);
-    rec.givenRef2 = readInt16(r, 4);
-    rec.givenRef3 = readInt16(r, 6);
-    rec.sex = static_cast<char>(byteAt(r, 10));
-    rec.birthDate = storedDate(r, 11);
-    rec.birthPlaceRefs = placeRefs(r, 15);
-    rec.christeningDate = storedDate(r, 23);
-    rec.christeningPlaceRefs = placeRefs(r, 27);
-    rec.deathDate = storedDate(r, 35);
-    rec.deathPlaceRefs = placeRefs(r, 39);
-    rec.burialDate = storedDate(r, 47);
-    rec.burialPlaceRefs = placeRefs(r, 51);
-    rec.nextSiblingRin = readInt16(r, 74);
-    rec.ownMrin = readInt16(r, 76);
-    rec.parentsMrin = readInt16(r, 78);
-    fieldBytes(r, 80, ID_NUMBER_LENGTH, rec.idNumber);
-    rec.notesRef = readInt16(r, 90);
+    using namespace individual_at;
+    rec.surnameRef = readInt16(r, SURNAME);
+    rec.givenRef1 = readInt16(r, GIVEN1);
+    rec.givenRef2 = readInt16(r, GIVEN2);
+    rec.givenRef3 = readInt16(r, GIVEN3);
+    rec.sex = static_cast<char>(byteAt(r, SEX));
+    rec.birthDate = storedDate(r, BIRTH);
+    rec.birthPlaceRefs = placeRefs(r, BIRTH_PLACE);
+    rec.christeningDate = storedDate(r, CHRISTENING);
+    rec.christeningPlaceRefs = placeRefs(r, CHRISTENING_PLACE);
+    rec.deathDate = storedDate(r, DEATH);
+    rec.deathPlaceRefs = placeRefs(r, DEATH_PLACE);
+    rec.burialDate = storedDate(r, BURIAL);
+    rec.burialPlaceRefs = placeRefs(r, BURIAL_PLACE);
+    rec.nextSiblingRin = readInt16(r, NEXT_SIBLING);
+    rec.ownMrin = readInt16(r, OWN_MRIN);
+    rec.parentsMrin = readInt16(r, PARENTS_MRIN);
+    fieldBytes(r, ID_NUMBER, ID_NUMBER_LENGTH, rec.idNumber);
+    rec.notesRef = readInt16(r, NOTES);
 }
 
 IndividualRecord decodeIndividual(std::string_view record) {
@@ -95,20 +113,21 @@ IndividualRecord decodeIndividual(std::string_view record) {
 }
 
 MarriageRecord decodeMarriage(std::string_view r) {
+    using namespace marriage_at;
     MarriageRecord rec;
-    rec.husbandRin = readInt16(r, 0);
-    rec.wifeRin = readInt16(r, 2);
-    rec.firstChildRin = readInt16(r, 4);
-    rec.marriageDate = storedDate(r, 6);
-    rec.marriagePlaceRefs = placeRefs(r, 10);
-    rec.husbandNextMrin = readInt16(r, 23);
-    rec.wifeNextMrin = readInt16(r, 25);
+    rec.husbandRin = readInt16(r, HUSBAND);
+    rec.wifeRin = readInt16(r, WIFE);
+    rec.firstChildRin = readInt16(r, FIRST_CHILD);
+    rec.marriageDate = storedDate(r, DATE);
+    rec.marriagePlaceRefs = placeRefs(r, PLACE);
+    rec.husbandNextMrin = readInt16(r, HUSBAND_NEXT);
+    rec.wifeNextMrin = readInt16(r, WIFE_NEXT);
     return rec;
 }
 
 void decodeNotes(std::string_view r, NotesRecord& rec) {
-    rec.nextNotesRef = readInt16(r, 0);
-    fieldBytes(r, 2, NOTES_TEXT_LENGTH, rec.notesText);
+    rec.nextNotesRef = readInt16(r, NEXT_NOTES_AT);
+    fieldBytes(r, NOTES_TEXT_AT, NOTES_TEXT_LENGTH, rec.notesText);
 }
 
 NotesRecord decodeNotes(std::string_view record) {
@@ -118,7 +137,7 @@ NotesRecord decodeNotes(std::string_view record) {
 }
 
 void decodeName(std::string_view r, NameRecord& rec) {
-    fieldBytes(r, 2, NAME_PIECE_LENGTH, rec.pieceText);
+    fieldBytes(r, PIECE_TEXT_AT, NAME_PIECE_LENGTH, rec.pieceText);
 }
 
 NameRecord decodeName(std::string_view record) {

@@ -4,6 +4,8 @@
 
 namespace {
 
+// The layouts are written out here by hand, apart from the program's decoders, so that a
+// mistake in either shows as a failing test.
 constexpr std::size_t NAME_LENGTH = 21;
 constexpr std::size_t INDIVIDUAL_LENGTH = 92;
 constexpr std::size_t MARRIAGE_LENGTH = 28;

@@ -86,8 +86,8 @@ std::vector<std::string> listedLines(const TestRig& rig) {
     return {};
 }
 
-class SelectSortRun : public ::testing::Test {
-  protected:
+// A program over a fixture, ready to run a Select/Sort of everyone sorted by RIN.
+struct RunHarness {
     void open(const PafFixture& fixture) {
         rig.installDataFiles();
         openFixture(rig, fixture);
@@ -124,6 +124,8 @@ class SelectSortRun : public ::testing::Test {
 
     TestRig rig;
 };
+
+class SelectSortRun : public ::testing::Test, protected RunHarness {};
 
 TEST_F(SelectSortRun, ListsEveryoneWithFurtherMarriagesAndNotes) {
     open(familyFixture());
@@ -194,16 +196,32 @@ TEST_F(SelectSortRun, APersonWithoutAFamilyGetsOneLineWhateverCameBefore) {
     EXPECT_EQ(records[3].substr(12, 12), " Lyman Lucy ");
 }
 
-TEST_F(SelectSortRun, QuitAtThePagerEndsTheListAndStillClearsUp) {
-    PafFixture f;
-    for (int k = 0; k < 40; ++k) f.addIndividual(person("Kin", "Person" + std::to_string(k), 'M'));
-    open(f);
-    rig.memory.setFreeBytes(1000);  // 16 records in memory: the rest go to the work file
-    // The list's first pager stop comes after 21 lines; "Q" there ends the list and skips
-    // the last pager stop (the script has no key for it).
-    run({" ", " ", "Q"});
-    EXPECT_EQ(rig.program.out.recordCount, 21);
-    EXPECT_EQ(rig.row(25).find("RIN       Sort sucessfully completed."), 5u);
+// The list's first pager stop comes after 21 lines; "Q" there ends the list, also when the
+// stop falls in a person's notes, and skips the last pager stop (the script has no key for
+// it). The store spills to the work file, which is gone afterwards all the same.
+TEST(SelectSortRunQuit, QuitAtThePagerEndsTheListAndStillClearsUp) {
+    struct Case {
+        int notesMode;
+        int listed;
+    };
+    const Case cases[] = {{0, 21}, {2, 7} /* a line, a note line and an empty line each */};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.notesMode);
+        PafFixture f;
+        const int notes = f.addNotes(noteLine("Pioneer", true) + noteLine(""));
+        for (int k = 0; k < 40; ++k) {
+            FixtureIndividual i = person("Kin", "Person" + std::to_string(k), 'M');
+            i.notesRef = notes;
+            f.addIndividual(i);
+        }
+        RunHarness run;
+        run.open(f);
+        run.rig.memory.setFreeBytes(1000);  // 16 records in memory
+        run.rig.program.settings.notesMode = c.notesMode;
+        run.run({" ", " ", "Q"});
+        EXPECT_EQ(run.rig.program.out.recordCount, c.listed);
+        EXPECT_EQ(run.rig.row(25).find("RIN       Sort sucessfully completed."), 5u);
+    }
 }
 
 TEST_F(SelectSortRun, SortErrorsAreReportedBeforeAnythingIsSelected) {

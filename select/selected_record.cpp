@@ -84,10 +84,10 @@ bool meetsCriterion(const SelectCriteria& criteria, const SelectionCandidate& wh
     }
 }
 
-std::string makeSelectedRecord(const SelectedRecordFields& f) {
-    std::string record = fitted(f.nameField, NAME_WIDTH) + rightAligned(f.rin, RIN_WIDTH) +
-                         fitted(f.birthKey, BIRTH_KEY_WIDTH) + rightAligned(f.ownMrin, MRIN_WIDTH) +
-                         fitted(f.placeField, PLACE_WIDTH);
+SelectedRecord makeSelectedRecord(const SelectedRecordFields& f) {
+    SelectedRecord record = fitted(f.nameField, NAME_WIDTH) + rightAligned(f.rin, RIN_WIDTH) +
+                            fitted(f.birthKey, BIRTH_KEY_WIDTH) +
+                            rightAligned(f.ownMrin, MRIN_WIDTH) + fitted(f.placeField, PLACE_WIDTH);
     record += static_cast<char>('0' + f.birthSource);
     record += static_cast<char>('0' + f.deathSource);
     return record;

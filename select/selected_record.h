@@ -9,6 +9,7 @@
 struct SelectCriteria;
 
 inline constexpr int SELECTED_RECORD_LENGTH = 79;
+using SelectedRecord = std::string;  // exactly SELECTED_RECORD_LENGTH characters
 inline constexpr int LIVING_AFTER_YEAR = 1890;
 
 // Fields of the record: 0-based offset and width.
@@ -50,4 +51,4 @@ struct SelectedRecordFields {
     int birthSource = 0;  // 0 none, 1 birth, 2 christening
     int deathSource = 0;  // 0 none, 1 death, 2 burial
 };
-std::string makeSelectedRecord(const SelectedRecordFields& fields);
+SelectedRecord makeSelectedRecord(const SelectedRecordFields& fields);

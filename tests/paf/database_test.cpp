@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "frame/configuration.h"
 #include "frame/control.h"
 #include "tests/support/paf_fixture.h"
 
@@ -96,7 +97,13 @@ TEST(OpenDatabase, RefusesMoreThanSixteenHundredAfterThePause) {
     EXPECT_EQ(rig.program.out.statusFlag, -1);
     EXPECT_EQ(rig.keyboard.remaining(), 0u);
     const std::string shown = screenText(rig);
-    EXPECT_NE(shown.find("Press any key to continue...(Q to Quit)"), std::string::npos) << shown;
+    // The explanation is KINSCOPE.CFN text record 151 onwards.
+    std::string record151 =
+        rig.dir.read(CFN_FILE_NAME).substr(150 * CFN_RECORD_LENGTH, CFN_RECORD_LENGTH);
+    record151.erase(record151.find_last_not_of(' ') + 1);
+    const std::size_t explanation = shown.find(record151);
+    ASSERT_NE(explanation, std::string::npos) << shown;
+    EXPECT_GT(shown.find("Press any key to continue...(Q to Quit)"), explanation);
     EXPECT_EQ(shown.find(NO_DATA), std::string::npos);
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "frame/configuration.h"
 #include "frame/control.h"
 #include "output/output_files.h"
 #include "paf/loaders.h"
@@ -214,6 +215,11 @@ TEST_F(ChooseNotes, StringsAreKeptAsTyped) {
         prompted = prompted || rig.row(r) == " INPUT Third search string, or";
     }
     EXPECT_TRUE(prompted);
+    // The explanation above the questions is KINSCOPE.CFN text record 138 onwards.
+    std::string record138 =
+        rig.dir.read(CFN_FILE_NAME).substr(137 * CFN_RECORD_LENGTH, CFN_RECORD_LENGTH);
+    record138.erase(record138.find_last_not_of(' ') + 1);
+    EXPECT_EQ(rig.row(1), record138);
 }
 
 TEST_F(ChooseNotes, SixStringsEndTheQuestions) {

@@ -11,6 +11,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 
 #include "platform/cp437.h"
 #include "platform/fatal.h"
@@ -113,6 +114,7 @@ NcursesTerminal::NcursesTerminal(Screen& screen) : screen_(screen) {
     active_ = true;
     appendCapability("sgr0");
     appendCapability("cnorm");
+    appendCapability("rmkx");
     appendCapability("rmcup");
     signalRestore.armed = true;
 
@@ -134,10 +136,8 @@ NcursesTerminal::NcursesTerminal(Screen& screen) : screen_(screen) {
         if (!pairAfterDefault_) assume_default_colors(COLOR_BLACK, COLOR_BLACK);
         for (int bg = 0; bg < BASE_COLORS; ++bg) {
             for (int fg = 0; fg < BASE_COLORS; ++fg) {
-                int pair = bg * BASE_COLORS + fg + (pairAfterDefault_ ? 1 : 0);
-                if (pair > 0)
-                    init_pair(static_cast<short>(pair), static_cast<short>(fg),
-                              static_cast<short>(bg));
+                short pair = pairOf(fg, bg);
+                if (pair > 0) init_pair(pair, static_cast<short>(fg), static_cast<short>(bg));
             }
         }
     }
@@ -222,15 +222,18 @@ std::string NcursesTerminal::readKey() {
             DecodedKey key = decodeKey(pending_, false);
             if (key.used == 0) {
                 int ch = readByte(SEQUENCE_WAIT_MS);
-                if (ch == ERR) key = decodeKey(pending_, true);
-                if (ch >= 0 && ch <= 0xFF) pending_ += static_cast<char>(ch);
-                if (ch != ERR && key.used == 0) continue;
+                if (ch >= 0 && ch <= 0xFF) {
+                    pending_ += static_cast<char>(ch);
+                    continue;
+                }
+                if (ch != ERR) heldKey_ = ch;  // a key curses knows: taken after these bytes
+                key = decodeKey(pending_, true);
             }
             pending_.erase(0, key.used);
             if (!key.key.empty()) return key.key;
             continue;
         }
-        int ch = readByte(BLOCKING);
+        int ch = heldKey_ ? std::exchange(heldKey_, std::nullopt).value() : readByte(BLOCKING);
         if (ch == KEY_RESIZE) {
             // What the terminal kept across the resize is not trusted: all is drawn again.
             clearok(stdscr, TRUE);

@@ -3,6 +3,7 @@
 // It is the only code that knows curses. Making one puts the terminal in full-screen mode;
 // restore() (also run by the destructor, and by the handlers of SIGINT, SIGTERM, SIGHUP and
 // SIGQUIT, which then end the program) gives the terminal back as it was.
+#include <optional>
 #include <string>
 
 #include "platform/bell.h"
@@ -34,7 +35,8 @@ class NcursesTerminal : public Display, public Keyboard, public Bell {
 
     Screen& screen_;
     ScreenShadow shadow_;
-    std::string pending_;  // bytes read that do not make a whole key yet
+    std::string pending_;         // bytes read that do not make a whole key yet
+    std::optional<int> heldKey_;  // a curses key that arrived while bytes were pending
     bool color_ = false;
     bool pairAfterDefault_ = false;
     bool active_ = false;

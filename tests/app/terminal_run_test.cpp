@@ -124,6 +124,20 @@ TEST_F(TerminalRun, TopMenuAtExactSizeWithBarKeysColoursAndQuit) {
     EXPECT_TRUE(pane.waitForText("Thank you for using KINSCOPE"));  // left on the terminal
 }
 
+TEST_F(TerminalRun, TypedLettersEchoInTheirGlyphsAndBackspaceTakesThemBack) {
+    TmuxSession pane(dir, command(), WIDTH, HEIGHT);
+    ASSERT_TRUE(pane.waitForText("W E L C O M E"));
+    pane.sendKeys({"Enter"});
+    ASSERT_TRUE(pane.waitForText("GETTING STARTED"));
+    pane.sendKeys({"Enter"});
+    ASSERT_TRUE(pane.waitForText("PAF data files?"));
+    pane.sendText("M\xC3\xBCller \xC3\x84\xC3\xB1o");  // typed as UTF-8, held as code page 437
+    EXPECT_TRUE(pane.waitForText("? M\xC3\xBCller \xC3\x84\xC3\xB1o"));
+    pane.sendKeys({"BSpace", "BSpace", "BSpace", "BSpace"});
+    EXPECT_TRUE(pane.waitForText("? M\xC3\xBCller"));
+    EXPECT_TRUE(pane.waitForNoText("\xC3\x84"));
+}
+
 TEST_F(TerminalRun, TerminalWithoutColoursIsMonochrome) {
     TmuxSession pane(dir, command("TERM=xterm-mono "), WIDTH, HEIGHT);
     reachTopMenu(pane);

@@ -48,6 +48,19 @@ TEST(IdentifyMenu, DigitsAreEchoedAsTheirLetters) {
     }
 }
 
+TEST(IdentifyMenu, HelpShowsItsPageAndBringsTheMenuBack) {
+    IdentifyRig r;
+    r.keys.pushAll({"6", "x", "h", "x"});
+    runMenu(r);
+    ASSERT_EQ(r.keys.screens.size(), 5u);
+    for (std::size_t k : {1u, 3u}) {
+        EXPECT_NE(r.keys.screens[k].find("\n IDENTIFY\n"), std::string::npos) << k;
+    }
+    for (std::size_t k : {2u, 4u}) {
+        EXPECT_NE(r.keys.screens[k].find(MENU_PROMPT + "\x16"), std::string::npos) << k;
+    }
+}
+
 TEST(IdentifyMenu, AKeyThatIsNoChoiceBringsTheMenuBack) {
     IdentifyRig r;
     r.keys.push("x");

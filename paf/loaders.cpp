@@ -13,6 +13,7 @@
 namespace {
 
 constexpr std::size_t MRIN_COLUMN_WIDTH = 5;
+constexpr const char* MRIN_COLUMN_LEAD = "    ";  // the number is right-aligned in the column
 constexpr std::size_t MARRIAGE_DATE_WIDTH = 14;
 constexpr std::size_t SPOUSE_COLUMN_WIDTH = 30;
 constexpr std::size_t SPOUSE_NAME_CUT_AFTER = 23;
@@ -67,6 +68,12 @@ void loadEvent(Program& p, const EventTarget& e) {
     if (e.endOfLife) p.person.deathOrBurialSeen = 1;
 }
 
+// The two place lines of one event of a partner.
+struct PlacePair {
+    std::string& line1;
+    std::string& line2;
+};
+
 struct PartnerResults {
     std::string& name;
     std::string& idNumber;
@@ -74,8 +81,14 @@ struct PartnerResults {
     std::string& christeningText;
     std::string& deathText;
     std::string& burialText;
-    std::string* places[8];
+    PlacePair birthPlace, christeningPlace, deathPlace, burialPlace;
 };
+
+void setPlaces(Program& p, const PlaceRefs& refs, const PlacePair& target) {
+    PlaceLines lines = placeLines(p, refs);
+    target.line1 = std::move(lines.line1);
+    target.line2 = std::move(lines.line2);
+}
 
 void loadPartner(Program& p, int rin, const PartnerResults& partner) {
     CurrentIndividual& c = p.person;
@@ -89,13 +102,10 @@ void loadPartner(Program& p, int rin, const PartnerResults& partner) {
     partner.burialText = c.burialText;
     // The partner's places are built whether or not the event has a date.
     const IndividualRecord& r = p.db.individual;
-    const PlaceRefs* groups[] = {&r.birthPlaceRefs, &r.christeningPlaceRefs, &r.deathPlaceRefs,
-                                 &r.burialPlaceRefs};
-    for (std::size_t g = 0; g < 4; ++g) {
-        const PlaceLines lines = placeLines(p, *groups[g]);
-        *partner.places[2 * g] = lines.line1;
-        *partner.places[2 * g + 1] = lines.line2;
-    }
+    setPlaces(p, r.birthPlaceRefs, partner.birthPlace);
+    setPlaces(p, r.christeningPlaceRefs, partner.christeningPlace);
+    setPlaces(p, r.deathPlaceRefs, partner.deathPlace);
+    setPlaces(p, r.burialPlaceRefs, partner.burialPlace);
 }
 
 // Keeps the start of a long spouse name so that name, mark and RIN fit the column.
@@ -179,7 +189,7 @@ void loadFamily(Program& p) {
     CurrentFamily& f = p.family;
     // MRIN 0 would read the MARR2.DAT header record: it is no family.
     if (f.familyMrin == 0) {
-        p.db.marriage = decodeMarriage(std::string());
+        p.db.marriage = MarriageRecord{};
     } else {
         readMarriage(p, f.familyMrin);
     }
@@ -195,28 +205,28 @@ void loadFamily(Program& p) {
     f.marriagePlace1 = place.line1;
     f.marriagePlace2 = place.line2;
 
-    loadPartner(
-        p, f.fatherRin,
-        PartnerResults{f.fatherName,
-                       f.fatherIdNumber,
-                       f.fatherBirthText,
-                       f.fatherChristeningText,
-                       f.fatherDeathText,
-                       f.fatherBurialText,
-                       {&f.fatherBirthPlace1, &f.fatherBirthPlace2, &f.fatherChristeningPlace1,
-                        &f.fatherChristeningPlace2, &f.fatherDeathPlace1, &f.fatherDeathPlace2,
-                        &f.fatherBurialPlace1, &f.fatherBurialPlace2}});
-    loadPartner(
-        p, f.motherRin,
-        PartnerResults{f.motherName,
-                       f.motherIdNumber,
-                       f.motherBirthText,
-                       f.motherChristeningText,
-                       f.motherDeathText,
-                       f.motherBurialText,
-                       {&f.motherBirthPlace1, &f.motherBirthPlace2, &f.motherChristeningPlace1,
-                        &f.motherChristeningPlace2, &f.motherDeathPlace1, &f.motherDeathPlace2,
-                        &f.motherBurialPlace1, &f.motherBurialPlace2}});
+    loadPartner(p, f.fatherRin,
+                PartnerResults{f.fatherName,
+                               f.fatherIdNumber,
+                               f.fatherBirthText,
+                               f.fatherChristeningText,
+                               f.fatherDeathText,
+                               f.fatherBurialText,
+                               {f.fatherBirthPlace1, f.fatherBirthPlace2},
+                               {f.fatherChristeningPlace1, f.fatherChristeningPlace2},
+                               {f.fatherDeathPlace1, f.fatherDeathPlace2},
+                               {f.fatherBurialPlace1, f.fatherBurialPlace2}});
+    loadPartner(p, f.motherRin,
+                PartnerResults{f.motherName,
+                               f.motherIdNumber,
+                               f.motherBirthText,
+                               f.motherChristeningText,
+                               f.motherDeathText,
+                               f.motherBurialText,
+                               {f.motherBirthPlace1, f.motherBirthPlace2},
+                               {f.motherChristeningPlace1, f.motherChristeningPlace2},
+                               {f.motherDeathPlace1, f.motherDeathPlace2},
+                               {f.motherBurialPlace1, f.motherBurialPlace2}});
     // The loads of the partners read INDIV2.DAT only: the marriage buffer still holds familyMrin.
 }
 
@@ -233,7 +243,7 @@ MarriageColumns marriageColumns(Program& p, int mrin, char sex) {
         columns.spouseColumn = std::string(SPOUSE_COLUMN_WIDTH, ' ');
         return columns;
     }
-    const std::string mrinText = "    " + numberText(mrin);
+    const std::string mrinText = MRIN_COLUMN_LEAD + numberText(mrin);
     columns.mrinColumn = mrinText.substr(mrinText.size() - MRIN_COLUMN_WIDTH);
 
     readMarriage(p, mrin);

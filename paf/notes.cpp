@@ -23,6 +23,10 @@ constexpr char PARAGRAPH_START = 1;
 constexpr char HIDDEN_MARK = '!';
 constexpr const char* NOTE_INDENT = "  ";
 constexpr const char* ALL_ANSWER = "ALL";
+constexpr const char* ALL_NOTES_PROMPT = " To select all notes enter <ALL>, or";
+constexpr const char* STRING_PROMPT_START = " INPUT ";
+constexpr const char* STRING_PROMPT_END = " search string, or";
+constexpr const char* NO_MORE_PROMPT = " Enter/Retrn for no more: ";
 constexpr int EXPLANATION_FIRST_TEXT = 138;
 constexpr int EXPLANATION_LAST_TEXT = 140;
 constexpr std::array<const char*, NOTE_SEARCH_STRING_COUNT + 1> ordinalWords = {
@@ -151,12 +155,12 @@ void chooseNotes(Program& p) {
 
     bool all = false;
     for (int i = 1; i <= NOTE_SEARCH_STRING_COUNT; ++i) {
-        screen.print(" To select all notes enter <ALL>, or");
+        screen.print(ALL_NOTES_PROMPT);
         screen.newLine();
-        screen.print(std::string(" INPUT ") + ordinalWords[static_cast<std::size_t>(i)] +
-                     " search string, or");
+        screen.print(std::string(STRING_PROMPT_START) + ordinalWords[static_cast<std::size_t>(i)] +
+                     STRING_PROMPT_END);
         screen.newLine();
-        screen.print(" Enter/Retrn for no more: ");
+        screen.print(NO_MORE_PROMPT);
         const std::string answer = readLine(p);
         if (answer.empty()) break;
         if (toUpperCase(answer) == ALL_ANSWER) {

@@ -16,7 +16,7 @@
 #include "tools/gedcom2paf/family_tree.h"
 #include "tools/gedcom2paf/gedcom_reader.h"
 
-// RIN 1 John Smith: born, died, ID number, three wives (MRINs 1, 2, 3 in that order).
+// RIN 1 John Smith: born, died, ID number, a note, three wives (MRINs 1, 2, 3 in that order).
 // RIN 2 Mary Smithson: christened in January and buried (no birth, no death).
 // RIN 3 Ada Marie Fenwright: no dates at all.
 // RIN 4 Ann Brown, RIN 5 Eve Green: John's later wives. RIN 6 Hans Müller: born in May.
@@ -31,6 +31,7 @@ inline constexpr const char* FAMILY_GEDCOM = R"(0 HEAD
 1 DEAT
 2 DATE 3 APR 1910
 1 REFN 4711 A
+1 NOTE Weaver in Leeds.
 1 FAMS @F1@
 1 FAMS @F2@
 1 FAMS @F3@

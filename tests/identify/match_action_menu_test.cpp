@@ -51,4 +51,22 @@ TEST(MatchActionMenu, KeysStopContinueOrPrint) {
     }
 }
 
+TEST(MatchActionMenu, NotesComeBeforeTheMenuAndFollowAPrintOnThePrinter) {
+    IdentifyRig r;
+    r.p.settings.notesMode = 2;
+    r.p.settings.printerMode = 1;
+    r.p.person.currentRin = 1;
+    loadIndividual(r.p);
+    r.keys.push("2");
+    matchActionMenu(r.p);
+
+    const std::string screen = r.screenNow();
+    EXPECT_LT(screen.find("Weaver in Leeds."), screen.find(MENU_PROMPT));
+    const std::size_t printed = r.printed().find(" 1 John Smith 12 MAR 1850");
+    ASSERT_NE(printed, std::string::npos);
+    EXPECT_NE(r.printed().find("Weaver in Leeds.", printed), std::string::npos) << r.printed();
+    EXPECT_EQ(r.p.out.echoToScreen, 1);
+    EXPECT_EQ(r.p.out.echoToPrinter, 0);
+}
+
 }  // namespace

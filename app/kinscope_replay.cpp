@@ -101,11 +101,11 @@ class ReplayKeyboard : public Keyboard {
              it = shows_.erase(it)) {
             if (!it->second.empty()) std::printf("== %s ==\n", it->second.c_str());
             printScreen(screen_);
-            shownAtEnd_ = consumed_ == queued_;
+            shownAt_ = consumed_;
         }
     }
-    // A show at the very end of the script has printed the final screen already.
-    bool shownAtEnd() const { return shownAtEnd_; }
+    // A show after the last key read has printed the final screen already.
+    bool shownAtEnd() const { return shownAt_ == consumed_; }
 
   private:
     const Screen& screen_;
@@ -113,7 +113,7 @@ class ReplayKeyboard : public Keyboard {
     std::multimap<std::size_t, std::string> shows_;
     std::size_t queued_ = 0;
     std::size_t consumed_ = 0;
-    bool shownAtEnd_ = false;
+    std::optional<std::size_t> shownAt_;
 };
 
 void readScript(std::istream& in, ReplayKeyboard& keyboard) {

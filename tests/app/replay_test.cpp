@@ -76,14 +76,23 @@ TEST_F(Replay, ShowStepsPrintScreensAndTheEndPrintsTheLast) {
 }
 
 TEST_F(Replay, ProgramEndGivesItsStatusAndLeftoverStepsAreUnused) {
-    // The goodbye screen waits for one key, then the program ends.
-    ReplayRun run =
-        replay(toTopMenu() + "key 0\nshow goodbye\nkey x\nshow never reached\nkeys abc\n");
-    EXPECT_EQ(run.status, 0) << run.errors;
-    EXPECT_EQ(run.lines.size(), 1u + 2u * SCREEN_ROWS);
-    EXPECT_EQ(run.lines[0], "== goodbye ==");
-    EXPECT_GE(rowWith(run.lines, 1 + SCREEN_ROWS, "Thank you for using KINSCOPE"), 0);
-    EXPECT_EQ(rowWith(run.lines, 0, "never reached"), -1);
+    struct Case {
+        const char* steps;
+        std::size_t lines;
+    } cases[] = {
+        {"key 0\nkey x\nshow never reached\nkeys abc\n", SCREEN_ROWS},
+        // A show right after the last key read prints the final screen, once.
+        {"key 0\nshow goodbye\nkey x\nshow never reached\n", 1 + SCREEN_ROWS},
+    };
+    for (const Case& c : cases) {
+        fs::remove(dir.path() / "KINSCOPE.CFN");
+        fs::copy_file(binaryPath("data/KINSCOPE.CFN"), dir.path() / "KINSCOPE.CFN");
+        ReplayRun run = replay(toTopMenu() + c.steps);
+        EXPECT_EQ(run.status, 0) << run.errors;
+        ASSERT_EQ(run.lines.size(), c.lines) << c.steps;
+        EXPECT_GE(rowWith(run.lines, 0, "Thank you for using KINSCOPE"), 0);
+        EXPECT_EQ(rowWith(run.lines, 0, "never reached"), -1);
+    }
 }
 
 TEST_F(Replay, ShowAtTheEndPrintsTheFinalScreenOnce) {

@@ -42,17 +42,20 @@ bool sameNameIgnoringCase(std::string_view a, std::string_view b) {
 }
 
 // The entry of the directory that the component names: an exact match first, then one that
-// differs only in case; the component itself (as host text) when nothing matches.
+// differs only in case (the first in name order, when several do); the component itself (as
+// host text) when nothing matches.
 std::string matchComponent(const std::string& directory, std::string_view component) {
     std::string wanted = cp437ToUtf8(component);
     std::error_code ec;
     if (fs::exists(fs::path(directory) / wanted, ec)) return wanted;
     std::string wantedCp437(component);
+    std::string found;
     for (fs::directory_iterator it(directory, ec), end; !ec && it != end; it.increment(ec)) {
         std::string name = it->path().filename().string();
-        if (sameNameIgnoringCase(utf8ToCp437(name), wantedCp437)) return name;
+        if (sameNameIgnoringCase(utf8ToCp437(name), wantedCp437) && (found.empty() || name < found))
+            found = name;
     }
-    return wanted;
+    return found.empty() ? wanted : found;
 }
 
 std::string errorText() {

@@ -32,6 +32,7 @@ TEST_F(HostFiles, DosPathsMapOntoTheHost) {
         {"", ""},
         {"DATA\\DATA", "Data/DATA"},  // an exact-case match wins
         {"data\\Data", "Data/Data"},
+        {"DATA\\data", "Data/DATA"},  // of two case variants, the first in name order
         {"HOME\\\\ANN//PAF", "home/ann/paf"},
         {"HOME\\NEW\\KINSCOPE.OUT", "home/NEW/KINSCOPE.OUT"},  // missing names stay as given
         {"M\x9ALLER.TXT", "M\xC3\xBCller.txt"},                // code-page letters fold too

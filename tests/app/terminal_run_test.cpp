@@ -40,7 +40,7 @@ struct TerminalRun : ::testing::Test {
 
     std::string command(const std::string& environment = "") const {
         return environment + shellQuote(binaryPath("kinscope")) +
-               "; echo $? > exit.txt; stty -a > stty.txt; exec sleep 600";
+               " 2>errors.txt; echo $? > exit.txt; stty -a > stty.txt; exec sleep 600";
     }
 
     // Through the welcome screens and the path questions to the top menu.
@@ -190,6 +190,18 @@ TEST_F(TerminalRun, SignalsEndTheProgramAndRestoreTheTerminal) {
         EXPECT_EQ(waitForFile("exit.txt"), c.status) << c.name;
         expectTerminalRestored(pane);
     }
+}
+
+TEST_F(TerminalRun, FatalErrorRestoresTheTerminalAndNamesTheFailure) {
+    fs::remove(dir.path() / "KINSCOPE.HLP");
+    fs::create_directory(dir.path() / "KINSCOPE.HLP");  // the help file cannot be read
+    TmuxSession pane(dir, command(), WIDTH, HEIGHT);
+    reachTopMenu(pane);
+    pane.sendKeys({"9"});
+    EXPECT_EQ(waitForFile("exit.txt"), "1\n");
+    expectTerminalRestored(pane);
+    EXPECT_EQ(dir.read("errors.txt"),
+              "KINSCOPE: not a file (read, " + dir.str() + "/KINSCOPE.HLP)\n");
 }
 
 TEST_F(TerminalRun, EveryFormOfEndAndPageDownReachesTheMenu) {

@@ -1,6 +1,5 @@
 #include "platform/key_decoder.h"
 
-#include <array>
 #include <optional>
 
 #include "platform/cp437.h"
@@ -20,7 +19,7 @@ struct Sequence {
 
 // Cursor, editing and function keys as terminals send them. Where terminals differ (Home and
 // End above all), every known form is listed.
-constexpr std::array<Sequence, 45> SEQUENCES = {{
+constexpr Sequence SEQUENCES[] = {
     {"[A", scan::UP},
     {"[B", scan::DOWN},
     {"[C", scan::RIGHT},
@@ -66,7 +65,7 @@ constexpr std::array<Sequence, 45> SEQUENCES = {{
     {"OE", 0},
     {"[G", 0},
     {"[Z", 0},
-}};
+};
 // Entries with scan code 0 are keys the PC keyboard has no code for (keypad 5, Shift-Tab):
 // they are read and dropped. Keypad Enter (Esc O M) is taken as Enter below.
 

@@ -1,11 +1,13 @@
 // kinscope-replay SCRIPT: runs KINSCOPE headless in the current directory, with keys from a
 // script, and prints the screen (at the end, and at every "show" step) as UTF-8 text.
+#include <cctype>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <exception>
 #include <filesystem>
 #include <fstream>
-#include <iostream>
+#include <istream>
 #include <map>
 #include <optional>
 #include <sstream>
@@ -54,8 +56,13 @@ std::optional<std::string> namedKey(std::string name) {
         {"f11", extendedKey(scan::F11)},
         {"f12", extendedKey(scan::F12)},
     };
-    std::string cp437 = utf8ToCp437(name);
-    if (cp437.size() == 1) return cp437;  // one character stands for itself
+    std::size_t used = 0;
+    std::optional<char32_t> character = decodeUtf8(name, used);
+    if (character && used == name.size()) {  // one character stands for itself
+        std::optional<unsigned char> byte = cp437FromUnicode(*character);
+        if (!byte) return std::nullopt;
+        return std::string(1, static_cast<char>(*byte));
+    }
     for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     if (auto it = NAMES.find(name); it != NAMES.end()) return it->second;
     if (name.size() >= 2 && name[0] == 'f') {

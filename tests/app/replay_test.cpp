@@ -139,6 +139,7 @@ TEST_F(Replay, BadScriptsAndOptionsAreRefused) {
     } cases[] = {
         {"key Enter\njump 3\n", "", "line 2: unknown step: jump"},
         {"key Enter Sideways\n", "", "line 1: unknown key: Sideways"},
+        {"key \xE2\x82\xAC\n", "", "line 1: unknown key: \xE2\x82\xAC"},  // not in the code page
         {"key\n", "", "line 1: key needs a key name"},
         {"byte 256\n", "", "line 1: not a number 0-255: 256"},
         {"ext x\n", "", "line 1: not a number 0-255: x"},

@@ -188,9 +188,10 @@ int main(int argc, char** argv) {
                 return USAGE_STATUS;
             }
         } else if (arg.rfind("--memory=", 0) == 0) {
+            const char* figure = arg.c_str() + std::strlen("--memory=");
             char* end = nullptr;
-            freeMemory = std::strtol(arg.c_str() + std::strlen("--memory="), &end, 10);
-            if (*end != '\0' || freeMemory < 0) {
+            freeMemory = std::strtol(figure, &end, 10);
+            if (end == figure || *end != '\0' || freeMemory < 0) {
                 std::fprintf(stderr, "kinscope-replay: bad memory figure\n%s", USAGE);
                 return USAGE_STATUS;
             }

@@ -277,6 +277,38 @@ TEST(RootsReport, PictureLabelShowsTheSubjectBlockThenAsksForTheNextIndividual) 
     EXPECT_EQ(r.rig.keyboard.remaining(), 0u);
 }
 
+TEST(RootsReport, SettingsScreenKeysAndTheBlanksChoiceKeptForTheRun) {
+    ReportRig r(TATE_GEDCOM);
+    // "B" toggles; "H" at the numbering question shows help and the settings screen again;
+    // "Q" at the numbering question leaves for the top menu.
+    r.keys({"F", "B", "\r", "H", "X", "\r", "Q"});
+    r.run(runRootsReport);
+    EXPECT_EQ(r.rig.keyboard.remaining(), 0u);
+    EXPECT_TRUE(r.reportLines().empty());
+
+    r.backAtTopMenu();
+    r.keys({"M"});  // the script ends at the settings screen of the next roots run
+    r.runUntilScriptEnds(runRootsReport);
+    EXPECT_NE(r.screenText().find("    Blanks will be printed for missing /b/d/m/ data ... TO "
+                                  "CHANGE PRESS B"),
+              std::string::npos)
+        << r.screenText();
+}
+
+TEST(RootsReport, ARejectedCandidateLeavesNothingInTheSubjectBlock) {
+    ReportRig r(TATE_GEDCOM);
+    r.keys({"P", "\r", "1"});
+    r.type("2");  // Hal, who has a death date: rejected
+    r.keys({"N"});
+    r.type("1");  // Tim, who has none
+    r.keys({"Y", "\r", "0"});
+    r.run(runRootsReport);
+    const std::vector<std::string> lines = r.reportLines();
+    ASSERT_GE(lines.size(), 2u);
+    EXPECT_EQ(lines[0], "Tim Tate");
+    EXPECT_EQ(lines[1], "      /b/ 1 JAN 1950   ");
+}
+
 TEST(RootsReport, TheLineStopsWhereADamagedParentsLinkLoopsBack) {
     ReportRig r(TATE_GEDCOM, [](PafImage& image) {
         setLink(image, INDIV_FILE_INDEX, 8, PARENTS_OFFSET, 1);  // Ned's parents: Hal and Ivy

@@ -1,5 +1,6 @@
 #include "reports/ahnentafel_lines.h"
 
+#include <iterator>
 #include <string>
 
 #include "frame/line_input.h"
@@ -26,8 +27,13 @@ constexpr int OPEN_DEATH_BEFORE_YEAR = 1900;
 constexpr const char* OPEN_DEATH = "-    ";
 constexpr const char* MRIN_LABEL = "   MRIN=";
 constexpr const char* MARRIAGE_LABEL = "   m ";
+// The short marriage date is month and year of the date text; its year alone follows it.
+constexpr std::size_t SHORT_MARRIAGE_FROM = 4, SHORT_MARRIAGE_LENGTH = 8;
+constexpr std::size_t MARRIAGE_YEAR_FROM = 8, MARRIAGE_YEAR_LENGTH = 4;
 // A short marriage date whose year reads below this has no year worth showing.
 constexpr int LEAST_MARRIAGE_YEAR = 999;
+// The qualifier letters by code: before, about, plain, after.
+constexpr const char* QUALIFIER_LETTERS[] = {"BE", "AB", "", "AF"};
 constexpr const char* ID_LABEL = "  ID#=";
 constexpr const char* BIRTH_PLACE_PREFIX = "      b ";
 constexpr const char* CHRISTENING_PLACE_PREFIX = "      c ";
@@ -41,10 +47,10 @@ std::string part(const std::string& text, std::size_t from, std::size_t count) {
     return text.substr(from - 1, count);
 }
 
-// The last four characters read as a number: only leading digits count.
+// The last four characters (where a year stands) read as a number: only leading digits count.
 int lastFourAsNumber(const std::string& text) {
-    constexpr std::size_t FOUR = 4;
-    return numberAnswer(text.size() > FOUR ? text.substr(text.size() - FOUR) : text);
+    constexpr std::size_t YEAR_DIGITS = 4;
+    return numberAnswer(text.size() > YEAR_DIGITS ? text.substr(text.size() - YEAR_DIGITS) : text);
 }
 
 std::string rightAligned(long number, std::size_t width) {
@@ -61,8 +67,8 @@ bool isEvenOrFirst(int number) {
     return number == 1 || number % 2 == 0;
 }
 
-// Birth and death in their short forms; returns the short birth, which the death part reads.
-std::string appendLifeDates(Program& p) {
+// Birth and death in their short forms; the death part depends on what the birth showed.
+void appendLifeDates(Program& p) {
     const Settings& s = p.settings;
     CurrentIndividual& c = p.person;
     std::string& line = p.out.outputLine;
@@ -86,22 +92,20 @@ std::string appendLifeDates(Program& p) {
         }
         if (death.source == ALTERNATE_USED) line += STAND_IN_MARK;
     }
-    return shortBirth;
 }
 
 void appendMarriageDate(Program& p) {
     readMarriage(p, p.person.currentMrin);
     const PafDate marriage = decodePafDate('m', p.db.marriage.marriageDate);
-    std::string shortMarriage = collapseBlanks(part(marriage.text, 4, 8));
+    std::string shortMarriage =
+        collapseBlanks(part(marriage.text, SHORT_MARRIAGE_FROM, SHORT_MARRIAGE_LENGTH));
     if (lastFourAsNumber(shortMarriage) < LEAST_MARRIAGE_YEAR) shortMarriage.clear();
     std::string& line = p.out.outputLine;
     if (!shortMarriage.empty()) line += MARRIAGE_LABEL + shortMarriage;
-    if (numberAnswer(part(marriage.text, 8, 4)) >= LEAST_MARRIAGE_YEAR) {
-        static const char* const QUALIFIER_LETTERS[] = {"BE", "AB", "", "AF"};
-        if (marriage.qualifier >= 0 && marriage.qualifier <= 3) {
-            line += QUALIFIER_LETTERS[marriage.qualifier];
-        }
-    }
+    const bool dated = numberAnswer(part(marriage.text, MARRIAGE_YEAR_FROM,
+                                         MARRIAGE_YEAR_LENGTH)) >= LEAST_MARRIAGE_YEAR;
+    const auto qualifier = static_cast<std::size_t>(marriage.qualifier);
+    if (dated && qualifier < std::size(QUALIFIER_LETTERS)) line += QUALIFIER_LETTERS[qualifier];
 }
 
 void emitMainLine(Program& p, int number) {

@@ -6,7 +6,6 @@
 #include <chrono>
 #include <cstdio>
 #include <fstream>
-#include <random>
 #include <sstream>
 #include <thread>
 
@@ -87,7 +86,7 @@ TmuxSession::TmuxSession(const TempDir& dir, const std::string& command, int wid
         ADD_FAILURE() << "tmux is not installed: the terminal tests need it (apt-get install tmux)";
         throw std::runtime_error("tmux missing");
     }
-    socket_ = "kinscope-test-" + std::to_string(std::random_device{}());
+    socket_ = dir.str() + "/tmux.socket";  // goes with the directory
     std::string config = dir.str() + "/tmux.conf";
     std::ofstream(config) << "set -g escape-time 0\n"
                              "set -g status off\n"
@@ -106,7 +105,7 @@ TmuxSession::~TmuxSession() {
 }
 
 std::string TmuxSession::tmux(const std::string& arguments) {
-    return runCommand("tmux -L " + socket_ + " " + arguments + " 2>&1");
+    return runCommand("tmux -S " + shellQuote(socket_) + " " + arguments + " 2>&1");
 }
 
 void TmuxSession::sendKeys(const std::vector<std::string>& tmuxKeyNames) {

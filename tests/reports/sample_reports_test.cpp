@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "frame/program.h"
+#include "output/pager.h"
 #include "reports/family_reports.h"
 #include "tests/reports/report_fixture.h"
 
@@ -71,6 +72,21 @@ TEST(SampleReports, QuitAtAPagerStopAbandonsTheReportWithNothingMoreWritten) {
     EXPECT_EQ(writtenText, full.substr(0, writtenText.size()));
     EXPECT_EQ(r.rig.row(STATUS_ROW).find("FINISHED"), std::string::npos);
     EXPECT_TRUE(r.rig.printer.bytes().empty());
+}
+
+TEST(SampleReports, AReportOverSeveralScreenPagesEndsWithTheNoMoreStop) {
+    ReportRig r(sampleGedcom().c_str());
+    includeEverything(r.p.settings);
+    r.p.settings.asciiFileMode = 0;  // the screen alone: it stops every 21 lines
+    r.keys({"\r", "\r", "1", "1", "7", "8", "\r", "Y"});
+    for (int stop = 0; stop < 20; ++stop) r.keys({"\r"});
+    r.run(runAhnentafel);
+    EXPECT_GT(r.p.out.screenPage, 2);
+    EXPECT_NE(r.rig.row(PAGER_PROMPT_ROW).find(" records - NO more! - "), std::string::npos)
+        << r.rig.row(PAGER_PROMPT_ROW);
+    EXPECT_NE(r.rig.row(STATUS_ROW).find(" Ahnentafel of Sarah Verena Gorsley      FINISHED!"),
+              std::string::npos)
+        << r.rig.row(STATUS_ROW);
 }
 
 }  // namespace

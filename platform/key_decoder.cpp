@@ -69,6 +69,23 @@ constexpr Sequence SEQUENCES[] = {
 // Entries with scan code 0 are keys the PC keyboard has no code for (keypad 5, Shift-Tab):
 // they are read and dropped. Keypad Enter (Esc O M) is taken as Enter below.
 
+// Terminals send Alt with a letter or digit as Esc and the character; the PC keyboard gives
+// NUL and the key's scan code (Alt-Q 16 ... Alt-M 50, Alt-1 120 ... Alt-0 129).
+std::optional<unsigned char> altScanCode(char c) {
+    static constexpr std::string_view ROWS[] = {"qwertyuiop", "asdfghjkl", "zxcvbnm"};
+    static constexpr unsigned char ROW_START[] = {16, 30, 44};
+    static constexpr std::string_view DIGITS = "1234567890";
+    static constexpr unsigned char ALT_DIGIT_START = 120;
+    char lower = (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+    for (std::size_t row = 0; row < std::size(ROWS); ++row) {
+        std::size_t at = ROWS[row].find(lower);
+        if (at != std::string_view::npos) return static_cast<unsigned char>(ROW_START[row] + at);
+    }
+    std::size_t digit = DIGITS.find(c);
+    if (digit != std::string_view::npos) return static_cast<unsigned char>(ALT_DIGIT_START + digit);
+    return std::nullopt;
+}
+
 bool finalByte(char c) {
     return c >= 0x40 && c <= 0x7E;
 }
@@ -117,14 +134,22 @@ DecodedKey decodeKey(std::string_view bytes, bool complete) {
     if (bytes.empty()) return {};
     char first = bytes[0];
     if (first == ESC) {
-        if (bytes.size() == 1 || (bytes[1] != '[' && bytes[1] != 'O')) {
-            if (bytes.size() == 1 && !complete) return {};
+        if (bytes.size() == 1) {
+            if (!complete) return {};
+            return {std::string(1, ESC), 1};
+        }
+        if (bytes[1] != '[' && bytes[1] != 'O') {
+            if (std::optional<unsigned char> alt = altScanCode(bytes[1])) {
+                return {extendedKey(*alt), 2};
+            }
             return {std::string(1, ESC), 1};
         }
         std::optional<std::size_t> length = sequenceLength(bytes);
         if (!length) {
             if (!complete) return {};
-            return {std::string(1, ESC), 1};  // Esc typed before "[" or "O"
+            // Esc O alone is Alt-O; Esc before "[" is the Esc key.
+            if (bytes.size() == 2 && bytes[1] == 'O') return {extendedKey(*altScanCode('O')), 2};
+            return {std::string(1, ESC), 1};
         }
         return {keyOfSequence(bytes.substr(0, *length)), *length};
     }

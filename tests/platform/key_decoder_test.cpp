@@ -65,7 +65,17 @@ TEST(KeyDecoder, WholeKeysFromTerminalBytes) {
         {"\x80", "", 1},          // junk byte
         {"\xFF", "", 1},
         {"\x1B[12\x01", "", 4},  // broken sequence: dropped up to the odd byte
-        {"\x1Bx", "\x1B", 1},    // Esc then a letter: the letter follows as its own key
+        {"\x1Bx", ext(45), 2},   // Alt-X, as the PC keyboard gives it
+        {"\x1BQ", ext(16), 2},   // Alt-Q
+        {"\x1Bm", ext(50), 2},   // Alt-M
+        {"\x1B"
+         "1",
+         ext(120), 2},  // Alt-1
+        {"\x1B"
+         "0",
+         ext(129), 2},              // Alt-0
+        {"\x1B\x1B[A", "\x1B", 1},  // Esc, then the Up key
+        {"\x1B-", "\x1B", 1},       // Esc, then the minus key
     };
     for (const Case& c : cases) {
         for (bool complete : {false, true}) {
@@ -83,8 +93,8 @@ TEST(KeyDecoder, IncompleteSequencesWaitOrEndAsFarAsTheyGo) {
         std::string keyWhenComplete;
         std::size_t usedWhenComplete;
     } cases[] = {
-        {"\x1B", "\x1B", 1},  // the lone Esc key
-        {"\x1B[", "\x1B", 1},  {"\x1B[1", "\x1B", 1}, {"\x1BO", "\x1B", 1},
+        {"\x1B", "\x1B", 1},                                                  // the lone Esc key
+        {"\x1B[", "\x1B", 1},  {"\x1B[1", "\x1B", 1}, {"\x1BO", ext(24), 2},  // Alt-O
         {"\x1B[[", "\x1B", 1}, {"\xC3", "", 1},       {"\xE2\x94", "", 1},
     };
     for (const Case& c : cases) {

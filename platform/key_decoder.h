@@ -1,6 +1,7 @@
 #pragma once
 // Turns the bytes a terminal sends for one key press into the PC key code: one character,
-// or NUL + scan code for cursor, editing and function keys; UTF-8 letters become their
+// or NUL + scan code for cursor, editing and function keys and for Alt with a letter or digit
+// (sent by terminals as Esc and the character); UTF-8 letters become their
 // code-page-437 byte (ü is 0x81).
 #include <string>
 #include <string_view>

@@ -7,6 +7,7 @@
 #include "output/format_dialog.h"
 #include "output/help_viewer.h"
 #include "output/output_options.h"
+#include "reports/family_reports.h"
 #include "select/select_menu.h"
 
 namespace {
@@ -16,10 +17,13 @@ constexpr int TOP_MENU_HELP_PAGE = 1;
 void runAction(Program& p, int menuChoice) {
     switch (menuChoice) {
         case 1:
+            runAhnentafel(p);
         case 2:
+            runChildrenReport(p);
         case 3:
+            runRootsReport(p);
         case 5:
-            return;
+            runParentsReport(p);
         case 4:
             identifyMenu(p);
             return;

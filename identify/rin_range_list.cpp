@@ -7,8 +7,10 @@
 #include "output/pager.h"
 #include "output/report_headers.h"
 #include "output/router.h"
+#include "paf/database.h"
 #include "paf/loaders.h"
 #include "paf/notes.h"
+#include "paf/records.h"
 #include "paf/text.h"
 #include "reports/line_formats.h"
 
@@ -99,6 +101,13 @@ void showLookupLine(Program& p) {
     printLine(p, line);
 }
 
+// True when the record of the RIN was not wholly in INDIV2.DAT: the read reached the end of
+// a file shorter than its header says.
+bool readPastEnd(const Program& p, int rin) {
+    return p.db.individualFile.recordView(rin + 1).size() <
+           static_cast<std::size_t>(INDIVIDUAL_RECORD_LENGTH);
+}
+
 void showNotesOf(Program& p, int rin) {
     p.out.outputLine = "RIN " + numberText(rin);
     emitLine(p);
@@ -138,5 +147,6 @@ void rinRangeList(Program& p) {
         } else {
             showLookupLine(p);
         }
+        if (readPastEnd(p, rin)) return;
     }
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "paf/records.h"
 #include "tests/identify/identify_fixture.h"
 
 namespace {
@@ -52,6 +53,24 @@ TEST(RinRangeList, StartAnswersThatLeaveOrAreRefused) {
         EXPECT_EQ(r.p.out.statusFlag, c.flag) << c.starts.front();
         EXPECT_EQ(r.rig.bell.count, c.beeps) << c.starts.front();
     }
+}
+
+TEST(RinRangeList, AFileShorterThanItsHeaderEndsTheListAtItsEnd) {
+    constexpr int INDIV2_INDEX = 1;       // position of INDIV2.DAT in the image
+    constexpr std::size_t KEPT_RINS = 3;  // records held after the header
+    IdentifyRig r([](PafImage& image) {
+        image[INDIV2_INDEX].resize((KEPT_RINS + 1) * INDIVIDUAL_RECORD_LENGTH);
+    });
+    r.p.out.reportTitle = "Identify-RIN List";
+    r.keys.type("");
+    r.keys.type("");
+    rinRangeList(r.p);
+
+    const std::string all = r.screenNow();
+    EXPECT_NE(all.find("\n 3 Ada Marie Fenwright"), std::string::npos) << all;
+    EXPECT_NE(all.find("\n 4\n"), std::string::npos) << all;  // the read that met the end
+    EXPECT_EQ(all.find("\n 5"), std::string::npos) << all;
+    EXPECT_EQ(r.p.out.statusFlag, 0);
 }
 
 TEST(RinRangeList, AReportLookupListGoesToTheScreenOnly) {

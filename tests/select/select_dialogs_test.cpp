@@ -222,4 +222,39 @@ TEST_F(SelectDialogs, ScreensShowTheirMenus) {
     for (std::size_t r = 0; r < expected.size(); ++r) EXPECT_EQ(rows[r], expected[r]) << r + 1;
 }
 
+// The colour of the cell where text begins on screen row r.
+std::uint8_t colourOf(const TestRig& rig, int r, const std::string& text) {
+    const std::size_t at = rig.row(r).find(text);
+    EXPECT_NE(at, std::string::npos) << text;
+    return rig.screen.cell(r, static_cast<int>(at) + 1).attr;
+}
+
+TEST_F(SelectDialogs, ScreensShowTheirAnswersAndKeysInTheirColours) {
+    const Settings& colours = rig.program.settings;
+    const std::uint8_t text = colorAttribute(colours.textColor, 0);
+    const std::uint8_t input = colorAttribute(colours.inputColor, 0);
+    const std::uint8_t prompt = colorAttribute(colours.promptColor, 0);
+
+    rig.keyboard.pushText("");
+    EXPECT_THROW(selectMenu(rig.program), KeyScriptEnded);  // waits at the Select screen
+    EXPECT_EQ(colourOf(rig, 9, "Surname will be "), input);
+    EXPECT_EQ(colourOf(rig, 9, "as in PAF data."), prompt);
+    EXPECT_EQ(colourOf(rig, 9, "--> to change format"), input);
+    EXPECT_EQ(colourOf(rig, 11, "Which records"), text);
+
+    run({"1", "2", RETURN});  // makes the list 1- 7
+    rig.keyboard.pushText("5");
+    EXPECT_THROW(selectMenu(rig.program), KeyScriptEnded);  // waits at the RIN-limit question
+    EXPECT_EQ(colourOf(rig, 2, "which RINs"), text);
+    EXPECT_EQ(colourOf(rig, 2, "Females only."), input);
+    EXPECT_EQ(colourOf(rig, 3, "You have selected: "), text);
+    EXPECT_EQ(colourOf(rig, 3, "1- 7"), prompt);
+    EXPECT_EQ(colourOf(rig, 5, "s)ame"), input);
+    EXPECT_EQ(colourOf(rig, 5, ")ame"), text);
+    EXPECT_EQ(colourOf(rig, 9, "s  Y "), input);
+    EXPECT_EQ(colourOf(rig, 9, "or n"), text);
+    EXPECT_EQ(colourOf(rig, 9, "n)? "), input);
+    EXPECT_EQ(colourOf(rig, 9, ")? "), text);
+}
+
 }  // namespace

@@ -5,7 +5,8 @@
 // screen pager stops every 21 lines; each stop is answered with Enter.
 //
 // Against each report stands the raw read of the same records: the individual and marriage
-// records the report's walk reaches, read without decoding a date, a name or a place.
+// records the report's walk reaches, read without decoding a date, a name or a place. The
+// counters give the persons listed and, for the Ahnentafel, the generations holding ancestors.
 #include <benchmark/benchmark.h>
 
 #include <array>
@@ -300,7 +301,10 @@ void runThroughTopMenu(benchmark::State& state, const std::vector<std::string>& 
         state.PauseTiming();
         auto run = std::make_unique<ReportRun>(script, TO_TOP_MENU.size(), &state);
         // The keyboard starts the clock at the report's key and stops it after the report.
-        if (!run->run()) state.SkipWithError("the report did not return to the top menu");
+        if (!run->run()) {
+            state.SkipWithError("the report did not return to the top menu");
+            break;
+        }
         persons = run->keyboard.personsOutput();
         run.reset();
         state.ResumeTiming();

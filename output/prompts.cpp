@@ -38,6 +38,10 @@ void readKey(Program& p) {
 
 void readKeyEcho(Program& p) {
     readKey(p);
-    p.io.screen.print(p.out.reply);
+    // Enter, an extended key or another control key has no character to show: a blank covers
+    // the mark instead of a control glyph.
+    const std::string& reply = p.out.reply;
+    const bool showable = reply.size() == 1 && static_cast<unsigned char>(reply[0]) >= ' ';
+    p.io.screen.print(showable ? reply : " ");
     p.io.screen.newLine();
 }

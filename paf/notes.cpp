@@ -15,7 +15,6 @@
 
 namespace {
 
-constexpr int SELECT_LIST_REPORT = 7;
 constexpr int NOTES_OFF = 0;
 constexpr int NOTES_SELECTED = 1;
 constexpr int NOTES_ALL = 2;
@@ -91,17 +90,23 @@ bool containsSearchString(const Program& p, const std::string& line) {
     return false;
 }
 
-// Note lines go to the screen whatever echoToScreen holds, and never to KINSCOPE.DTA.
+// The Select/Sort list shows and prints its note lines whatever the echo switches hold. Elsewhere
+// note lines follow the switches as report lines do, so that Identify's "print" sends the notes
+// to the printer and the file only, and a search that does not print them does not print them.
+// Note lines never go to KINSCOPE.DTA.
 void printNoteLine(Program& p, std::string line, int& screenLine, int& printerLine) {
     if (!line.empty() && line.front() == HIDDEN_MARK) line.erase(0, 1);
     const std::string output = NOTE_INDENT + line;
     Settings& s = p.settings;
     OutputState& o = p.out;
-    p.io.screen.print(output);
-    p.io.screen.newLine();
-    countScreenLine(p, o.recordCount, screenLine, o.screenPage, o.reply);
+    const bool listNotes = o.reportKind == REPORT_KIND_SELECT_SORT;
+    if (listNotes || o.echoToScreen == 1) {
+        p.io.screen.print(output);
+        p.io.screen.newLine();
+        countScreenLine(p, o.recordCount, screenLine, o.screenPage, o.reply);
+    }
     if (o.reply == "Q") throw ReturnToTopMenu{};
-    if (s.printerMode > 0) {
+    if (s.printerMode > 0 && (listNotes || o.echoToPrinter != 0)) {
         countPrinterLine(p, printerLine, o.printerPage);
         printLine(p, output);
     }
@@ -112,7 +117,7 @@ void printNoteLine(Program& p, std::string line, int& screenLine, int& printerLi
 }  // namespace
 
 void printNotes(Program& p, int notesRef, int& screenLine, int& printerLine) {
-    if (p.out.reportKind != SELECT_LIST_REPORT) notesRef = p.db.individual.notesRef;
+    if (p.out.reportKind != REPORT_KIND_SELECT_SORT) notesRef = p.db.individual.notesRef;
     NoteLines text(notesChainText(p, notesRef));
     const int mode = p.settings.notesMode;
 

@@ -55,6 +55,17 @@ TEST(Prompts, ReadKeyEchoPrintsTheAnswerOverTheMarkAndEndsTheLine) {
     EXPECT_EQ(r.rig.row(1), "Continue? N");
     EXPECT_EQ(r.screen().cursorRow(), 2);
     EXPECT_EQ(r.screen().cursorColumn(), 1);
+
+    // Keys without a character of their own leave a blank over the mark.
+    for (const std::string& key : {std::string(1, KEY_ENTER), extendedKey(scan::DOWN)}) {
+        OutputRig other;
+        other.keys.push(key);
+        other.screen().print("Continue? ");
+        readKeyEcho(other.p);
+        EXPECT_EQ(other.p.out.reply, key);
+        EXPECT_EQ(other.screen().rowText(1).substr(0, 11), "Continue?  ");
+        EXPECT_EQ(other.screen().cursorRow(), 2);
+    }
 }
 
 }  // namespace

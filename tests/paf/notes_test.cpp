@@ -169,6 +169,44 @@ TEST_F(Notes, SelectListPassesItsOwnReferenceAndCounters) {
     EXPECT_EQ(rig.row(1), "  second person");
 }
 
+TEST_F(Notes, OutsideTheListTheEchoSwitchesChooseScreenAndPrinter) {
+    const int rin = personWithNotes(paragraph({"a note"}));
+    open();
+    p.settings.printerMode = 1;
+    p.out.reportKind = 4;
+    struct Case {
+        int echoToScreen, echoToPrinter;
+        bool onScreen, onPrinter;
+    };
+    const Case cases[] = {
+        {1, 1, true, true},   // a family report
+        {1, 0, true, false},  // an Identify search
+        {0, 1, false, true},  // Identify's print of the individual found
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.echoToScreen << c.echoToPrinter);
+        rig.screen.clear();
+        const std::string printedBefore = rig.printer.bytes();
+        p.out.echoToScreen = c.echoToScreen;
+        p.out.echoToPrinter = c.echoToPrinter;
+        EXPECT_EQ(notesOf(rin, 2), fileLines({"  a note", "  "}));
+        EXPECT_EQ(rig.row(1), c.onScreen ? "  a note" : "");
+        EXPECT_EQ(rig.printer.bytes().substr(printedBefore.size()),
+                  c.onPrinter ? fileLines({"  a note", "  "}) : "");
+    }
+    // The Select/Sort list shows and prints its notes whatever the switches hold.
+    p.out.reportKind = 7;
+    rig.screen.clear();
+    const std::string printedBefore = rig.printer.bytes();
+    p.out.echoToScreen = 0;
+    p.out.echoToPrinter = 0;
+    readIndividual(p, rin);
+    int screenLine = 0, printerLine = 10;
+    printNotes(p, fixture.individualRecord(rin).at(90), screenLine, printerLine);
+    EXPECT_EQ(rig.row(1), "  a note");
+    EXPECT_EQ(rig.printer.bytes().substr(printedBefore.size()), fileLines({"  a note", "  "}));
+}
+
 TEST_F(Notes, QuitAtThePagerAbandonsTheReport) {
     std::vector<std::string> lines;
     for (int k = 1; k <= 5; ++k) lines.push_back("line " + std::to_string(k));

@@ -38,8 +38,9 @@ TEST(FamilyReportsEndToEnd, QuitAtAPagerStopWritesNothingMore) {
     const ReplayResult run = quit.play(toTheStop + "key Q\nshow after Q\nkey 0\n");
     ASSERT_EQ(run.status, 0) << run.errors;
     EXPECT_NE(run.screen.find("records - MORE - (Enter) to Cont., (Q) to Quit"), std::string::npos);
-    const std::string afterQ = run.screen.substr(run.screen.find("== after Q =="));
-    EXPECT_NE(afterQ.find("KINSCOPE TOP MENU"), std::string::npos) << afterQ;
+    const std::size_t afterQ = run.screen.find("== after Q ==");
+    ASSERT_NE(afterQ, std::string::npos) << run.screen;
+    EXPECT_NE(run.screen.find("KINSCOPE TOP MENU", afterQ), std::string::npos) << run.screen;
     EXPECT_EQ(quit.output(REPORT_FILE).size(), atTheStop.size());
     EXPECT_EQ(quit.output(REPORT_FILE), atTheStop);
     EXPECT_FALSE(quit.hasOutput(SPOOL));

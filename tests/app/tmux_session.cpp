@@ -86,7 +86,10 @@ TmuxSession::TmuxSession(const TempDir& dir, const std::string& command, int wid
         ADD_FAILURE() << "tmux is not installed: the terminal tests need it (apt-get install tmux)";
         throw std::runtime_error("tmux missing");
     }
-    socket_ = dir.str() + "/tmux.socket";  // goes with the directory
+    // A server socket of its own for every session: a server killed by the session before may
+    // still be on its way out when the next one starts in the same directory.
+    static int sessionsStarted = 0;
+    socket_ = dir.str() + "/tmux-" + std::to_string(++sessionsStarted) + ".socket";
     std::string config = dir.str() + "/tmux.conf";
     std::ofstream(config) << "set -g escape-time 0\n"
                              "set -g status off\n"

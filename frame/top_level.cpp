@@ -67,7 +67,7 @@ void showWelcomeScreens(Program& p) {
 
 void resetRunState(Program& p) {
     OutputState& out = p.out;
-    out.reportKind = 0;
+    out.reportKind = REPORT_KIND_NONE;
     out.statusFlag = 0;
     p.select.selectDescription.clear();
     p.select.sortDescription.clear();

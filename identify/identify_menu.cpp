@@ -11,6 +11,7 @@
 #include "output/format_dialog.h"
 #include "output/help_viewer.h"
 #include "output/output_options.h"
+#include "output/output_state.h"
 #include "output/prompts.h"
 #include "output/report_headers.h"
 #include "output/router.h"
@@ -20,7 +21,6 @@ namespace {
 constexpr int MENU_TITLE = 98;
 constexpr int MENU_FIRST = 99, MENU_LAST = 105;
 constexpr int IDENTIFY_HELP_PAGE = 7;
-constexpr int IDENTIFY_REPORT = 4;
 constexpr int UNCOUNTED_SCREEN_LINE = -200;
 constexpr int WARNING_FOREGROUND = 29;  // blinking light magenta
 constexpr int ABANDONED = -1;
@@ -112,7 +112,7 @@ void identifyMenu(Program& p) {
         p.out.echoToPrinter = 0;
         p.identify.identifyDateKind = DATES_BIRTH_AND_DEATH;
         p.out.screenLine = UNCOUNTED_SCREEN_LINE;
-        p.out.reportKind = IDENTIFY_REPORT;
+        p.out.reportKind = REPORT_KIND_IDENTIFY;
 
         const std::string& choice = p.identify.identifyChoice;
         if (choice == "P") {

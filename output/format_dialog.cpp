@@ -19,7 +19,6 @@ constexpr int BIRTH_NOTE_FIRST = 147, BIRTH_NOTE_LAST = 148;
 constexpr int DEATH_NOTE_FIRST = 149, DEATH_NOTE_LAST = 150;
 constexpr int SUMMARY_FOREGROUND = 15;  // bright white
 // Report kinds 1-5 are restarted through the top-menu action of the same number.
-constexpr int FIRST_RESTARTABLE_REPORT = 1, LAST_RESTARTABLE_REPORT = 5;
 
 const std::string ENTER(1, KEY_ENTER);
 const std::string ESC(1, KEY_ESC);
@@ -161,7 +160,7 @@ void runFormatDialog(Program& p) {
 
     p.out.statusFlag = 0;
     const int kind = p.out.reportKind;
-    if (kind >= FIRST_RESTARTABLE_REPORT && kind <= LAST_RESTARTABLE_REPORT) runAction(p, kind);
+    if (kind >= REPORT_KIND_AHNENTAFEL && kind <= REPORT_KIND_PARENTS) runAction(p, kind);
     throw ReturnToTopMenu{};
 }
 

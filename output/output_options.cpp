@@ -22,7 +22,6 @@ namespace {
 constexpr int ITEM_COUNT = 10;
 constexpr int DEFAULT_ITEM = 9;  // Go: Enter alone runs the Select/Sort output
 constexpr int HELP_PAGE = 10;
-constexpr int NO_REPORT = 0;
 
 constexpr int CODE_ENTER = 13;
 constexpr int CODE_UP = 72;
@@ -168,7 +167,7 @@ void showMenuScreen(Program& p, const OptionLines& lines) {
         putScreenText(p, NOTES_ROW, NOTES_COLUMN, fitted(lines.notesLine, NOTES_WIDTH),
                       NOTES_ATTRIBUTE);
     }
-    if (p.out.reportKind == NO_REPORT) {
+    if (p.out.reportKind == REPORT_KIND_NONE) {
         p.display.statusText = GO_STATUS;
         showStatus(p);
     }

@@ -11,7 +11,14 @@ inline constexpr int PAGE_HISTORY_SIZE = 8;
 inline constexpr int PAGER_LINES = 21;               // screen lines between pager stops
 inline constexpr int SUPPRESSED_SCREEN_LINE = -300;  // no stop for the next 321 lines
 inline constexpr int PRINTER_PAGE_LINES = 60;
-// reportKind of the Select/Sort list, whose headers and screen heading differ from the others.
+// The values of reportKind: the running report (the Select/Sort list's headers and screen
+// heading differ from the others').
+inline constexpr int REPORT_KIND_NONE = 0;
+inline constexpr int REPORT_KIND_AHNENTAFEL = 1;
+inline constexpr int REPORT_KIND_CHILDREN = 2;
+inline constexpr int REPORT_KIND_ROOTS = 3;
+inline constexpr int REPORT_KIND_IDENTIFY = 4;
+inline constexpr int REPORT_KIND_PARENTS = 5;
 inline constexpr int REPORT_KIND_SELECT_SORT = 7;
 
 struct OutputState {

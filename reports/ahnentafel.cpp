@@ -19,7 +19,6 @@
 
 namespace {
 
-constexpr int REPORT_KIND = 1;
 constexpr const char* REPORT_TITLE = " Ahnentafel";
 constexpr int NOTICE_FIRST = 51, NOTICE_MIDDLE = 55, NOTICE_REST = 56, NOTICE_LAST = 64;
 constexpr int INTRO_FIRST = 65, INTRO_LAST = 70, INTRO_FORMATS = 71, INTRO_PROMPT = 72;
@@ -59,7 +58,7 @@ void showIntroduction(Program& p) {
     p.out.echoToPrinter = 1;
     showTextLines(p, INTRO_FIRST, INTRO_LAST);
     writeLine(p);
-    p.out.reportKind = REPORT_KIND;
+    p.out.reportKind = REPORT_KIND_AHNENTAFEL;
     p.out.reportTitle = REPORT_TITLE;
     showTextLines(p, INTRO_FORMATS, INTRO_FORMATS);
     writeLine(p);

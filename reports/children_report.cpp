@@ -18,7 +18,6 @@
 
 namespace {
 
-constexpr int REPORT_KIND = 2;
 constexpr const char* REPORT_TITLE = " Children & grandchildren";
 constexpr int INTRO_FIRST = 109, INTRO_LAST = 110;
 constexpr int LOOKUP_HELP_PAGE = 4;
@@ -55,7 +54,7 @@ void showIntroduction(Program& p) {
     showIncludeLine(p, s.includeMarriageDate, "DOM");
     if (s.notesMode == SELECTED_NOTES) writeLine(p, "    Selected notes will be printed.");
     if (s.notesMode == ALL_NOTES) writeLine(p, "    All notes will be printed.");
-    p.out.reportKind = REPORT_KIND;
+    p.out.reportKind = REPORT_KIND_CHILDREN;
     p.out.reportTitle = REPORT_TITLE;
 }
 

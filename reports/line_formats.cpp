@@ -25,8 +25,6 @@ constexpr std::size_t PAD_LENGTH = 60;
 constexpr std::size_t IDENTIFY_ID_COLUMN_START = 69;  // the ID number starts in column 70
 constexpr std::size_t ROOTS_ID_COLUMN_START = 66;     // the ID number starts in column 67
 constexpr std::size_t CHILDREN_KEPT_LENGTH = 5;       // the children report keeps its indent
-constexpr int CHILDREN_REPORT = 2;
-constexpr int IDENTIFY_REPORT = 4;
 
 bool isIdentifyTitle(const std::string& title) {
     std::string head = title.substr(0, IDENTIFY_TITLE_LENGTH);
@@ -125,17 +123,17 @@ void buildPersonLine(Program& p) {
         p.out.outputLine = person.currentName;
     }
 
-    if (p.out.reportKind == IDENTIFY_REPORT) {
+    if (p.out.reportKind == REPORT_KIND_IDENTIFY) {
         const int kind = p.identify.identifyDateKind;
         if (kind != DATES_DEATH) appendBirthGroup(p);
         if (kind != DATES_BIRTH) appendDeathGroup(p);
-    } else if (p.out.reportKind == CHILDREN_REPORT) {
+    } else if (p.out.reportKind == REPORT_KIND_CHILDREN) {
         if (p.settings.includeBirthDate == 1) appendBirthGroup(p);
         if (p.settings.includeDeathDate == 1) appendDeathGroup(p);
     }
 
     std::string& line = p.out.outputLine;
-    if (p.out.reportKind == CHILDREN_REPORT) {
+    if (p.out.reportKind == REPORT_KIND_CHILDREN) {
         if (line.size() > CHILDREN_KEPT_LENGTH) {
             line = line.substr(0, CHILDREN_KEPT_LENGTH) +
                    collapseBlanks(line.substr(CHILDREN_KEPT_LENGTH));

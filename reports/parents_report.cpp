@@ -14,7 +14,6 @@
 
 namespace {
 
-constexpr int REPORT_KIND = 5;
 constexpr const char* REPORT_TITLE = " Parents";
 constexpr int INTRO_FIRST = 111, INTRO_LAST = 114;
 constexpr int LOOKUP_HELP_PAGE = 5;
@@ -33,7 +32,7 @@ void showIntroduction(Program& p) {
     p.out.reportTitle = REPORT_TITLE;
     writeLine(p, p.out.reportTitle);
     showFormatSummary(p);
-    p.out.reportKind = REPORT_KIND;
+    p.out.reportKind = REPORT_KIND_PARENTS;
     p.out.echoToScreen = 1;
     p.out.echoToPrinter = 1;
 }

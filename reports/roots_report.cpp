@@ -22,7 +22,6 @@
 
 namespace {
 
-constexpr int REPORT_KIND = 3;
 constexpr int INTRO_FIRST = 88, INTRO_MIDDLE = 92, INTRO_REST = 93, INTRO_LAST = 97;
 constexpr int REPORT_HELP_PAGE = 6;
 constexpr int LOOKUP_QUIT = 0, LOOKUP_FORMATS = 4, LOOKUP_HELP = 5;
@@ -71,7 +70,7 @@ char askListing(Program& p) {
         writeLine(p);
         p.out.echoToScreen = 1;
         p.out.echoToPrinter = 1;
-        p.out.reportKind = REPORT_KIND;
+        p.out.reportKind = REPORT_KIND_ROOTS;
         if (key == "F") p.out.reportTitle = " Father Roots";
         if (key == "P") p.out.reportTitle = " Picture label";
         if (key == "M") p.out.reportTitle = " Mother Roots";

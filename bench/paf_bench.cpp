@@ -36,18 +36,16 @@ struct BenchProgram {
 };
 
 // The demo's 1600-person database when `make run` has built it, else the same family built
-// into a directory of its own.
+// afresh into a directory of its own, so a copy left by a run over an earlier family is never
+// used.
 fs::path largeDatabase() {
     const fs::path demo = fs::path(KINSCOPE_BINARY_DIR) / "demo" / "large";
     if (fs::exists(demo / INDIVIDUAL_FILE_NAME)) return demo;
     const fs::path own = fs::temp_directory_path() / "kinscope-bench-large";
-    if (!fs::exists(own / INDIVIDUAL_FILE_NAME)) {
-        BuildOptions options;
-        options.force = true;
-        const BuildReport report =
-            buildPafDatabase(largeFamilyGedcom(LARGE_FAMILY_SIZE), own, options);
-        if (!report.built) throw std::runtime_error("cannot build " + own.string());
-    }
+    BuildOptions options;
+    options.force = true;
+    const BuildReport report = buildPafDatabase(largeFamilyGedcom(LARGE_FAMILY_SIZE), own, options);
+    if (!report.built) throw std::runtime_error("cannot build " + own.string());
     return own;
 }
 

@@ -32,15 +32,17 @@ fs::path benchDirectory(const char* name) {
     return dir;
 }
 
+// Built afresh once a run, so a copy left by a run over an earlier family is never used.
 fs::path largeDatabase() {
-    const fs::path dir = benchDirectory("kinscope-bench-select-data");
-    if (!fs::exists(dir / INDIVIDUAL_FILE_NAME)) {
+    static const fs::path dir = [] {
+        const fs::path built = benchDirectory("kinscope-bench-select-data");
         BuildOptions options;
         options.force = true;
         const BuildReport report =
-            buildPafDatabase(largeFamilyGedcom(LARGE_FAMILY_SIZE), dir, options);
-        if (!report.built) throw std::runtime_error("cannot build " + dir.string());
-    }
+            buildPafDatabase(largeFamilyGedcom(LARGE_FAMILY_SIZE), built, options);
+        if (!report.built) throw std::runtime_error("cannot build " + built.string());
+        return built;
+    }();
     return dir;
 }
 

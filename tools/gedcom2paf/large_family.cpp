@@ -1,7 +1,11 @@
 #include "tools/gedcom2paf/large_family.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstdlib>
+#include <map>
+#include <set>
 #include <vector>
 
 namespace {
@@ -38,9 +42,17 @@ constexpr std::array<const char*, 16> PLACES = {"Provo, Utah Co., UT, USA",
                                                 "Malmö, Skåne, Sweden"};
 constexpr std::array<const char*, 12> MONTHS = {"JAN", "FEB", "MAR", "APR", "MAY", "JUN",
                                                 "JUL", "AUG", "SEP", "OCT", "NOV", "DEC"};
-constexpr int FOUNDER_COUPLES = 30;
-constexpr int FOUNDER_BIRTH_YEAR = 1690;
-constexpr int MAX_CHILDREN = 7;
+constexpr int FOUNDER_BIRTH_YEAR = 1450;
+constexpr int FOUNDER_BIRTH_SPREAD = 30;
+constexpr int MARRIAGE_AGE = 18, MARRIAGE_AGE_SPREAD = 6;
+constexpr int AGE_GAP = 6;  // the most years between the births of a first-married couple
+constexpr int ANY_AGE_GAP = 1000;
+constexpr int REMARRIAGE_GAP = 6, REMARRIAGE_GAP_SPREAD = 8;
+constexpr int MOST_MARRIAGES = 3;
+constexpr int MARRYING_PERCENT = 88;    // of the men, at their first marriage
+constexpr int REMARRYING_PERCENT = 40;  // of those left single, with someone married before
+// Of those without a death, the percent with a burial: with no birth or christening, or else.
+constexpr int BURIAL_ONLY = 50, BURIAL_ALONE = 8;
 constexpr int PERCENT = 100;
 
 // A fixed linear congruential sequence, so the family is the same on every machine.
@@ -80,10 +92,18 @@ class FamilyMaker {
     std::string gedcom();
 
   private:
-    bool full() const { return static_cast<int>(members_.size()) >= size_; }
+    int room() const { return size_ - static_cast<int>(members_.size()); }
     int addMember(char sex, const std::string& surname, int born, int parents);
-    int marry(int husband, int wife, int year);
+    int marry(int husband, int wife);
     void grow();
+    std::vector<int> addFounders();
+    std::vector<int> addChildren(const std::vector<int>& parentUnions);
+    std::set<int> namesakes(const std::vector<int>& men) const;
+    int findWife(int man, const std::vector<int>& women, int ageGap) const;
+    void pairUp(const std::vector<int>& generation);
+    void remarry(const std::vector<int>& single, const std::vector<int>& married);
+    std::vector<int> forebears(int person) const;
+    bool closeKin(int a, int b) const;
     std::string date(int year, int percentPresent);
     std::string place() { return seq_.pick(PLACES); }
 
@@ -109,7 +129,16 @@ int FamilyMaker::addMember(char sex, const std::string& surname, int born, int p
     return static_cast<int>(members_.size()) - 1;
 }
 
-int FamilyMaker::marry(int husband, int wife, int year) {
+// The marriage year follows both spouses' coming of age and any earlier marriage of either.
+int FamilyMaker::marry(int husband, int wife) {
+    int year = std::max(members_[husband].born, members_[wife].born) + MARRIAGE_AGE +
+               seq_.below(MARRIAGE_AGE_SPREAD);
+    for (int spouse : {husband, wife}) {
+        for (int earlier : members_[spouse].marriages) {
+            year = std::max(
+                year, unions_[earlier].year + REMARRIAGE_GAP + seq_.below(REMARRIAGE_GAP_SPREAD));
+        }
+    }
     unions_.push_back({husband, wife, year, {}});
     int u = static_cast<int>(unions_.size()) - 1;
     members_[husband].marriages.push_back(u);
@@ -117,43 +146,162 @@ int FamilyMaker::marry(int husband, int wife, int year) {
     return u;
 }
 
-// Families in the order they were made have their children; children marry a newcomer
-// (a spouse without recorded parents) or stay single; a few widowers marry again.
+// Each generation is born to the couples of the one before and then pairs up. A generation
+// without a couple (possible only in a very small family) is followed by new founders, so the
+// family always reaches its size.
 void FamilyMaker::grow() {
-    std::size_t next = 0;
-    while (!full()) {
-        if (next == unions_.size()) {
-            int year = FOUNDER_BIRTH_YEAR + seq_.below(40);
-            int h = addMember('M', seq_.pick(SURNAMES), year, -1);
-            if (full()) break;
-            int w = addMember('F', seq_.pick(SURNAMES), year + seq_.below(5), -1);
-            marry(h, w, year + 20 + seq_.below(6));
-            continue;
-        }
-        const int parentsYear = unions_[next].year;
-        const int parents = static_cast<int>(next++);
-        const std::string surname = members_[unions_[parents].husband].surname;
-        int children = 1 + seq_.below(MAX_CHILDREN);
-        for (int c = 0; c < children && !full(); ++c) {
-            char sex = seq_.chance(50) ? 'M' : 'F';
-            int born = parentsYear + 1 + 2 * c + seq_.below(2);
-            int child = addMember(sex, surname, born, parents);
-            unions_[parents].children.push_back(child);
-            if (full() || !seq_.chance(65)) continue;
-            int spouse = addMember(sex == 'M' ? 'F' : 'M', seq_.pick(SURNAMES),
-                                   born - 3 + seq_.below(6), -1);
-            int year = born + 19 + seq_.below(8);
-            if (sex == 'M') {
-                marry(child, spouse, year);
-            } else {
-                marry(spouse, child, year);
-            }
-            if (sex == 'M' && !full() && seq_.chance(12)) {
-                int second = addMember('F', seq_.pick(SURNAMES), born + seq_.below(10), -1);
-                marry(child, second, year + 12 + seq_.below(10));
-            }
+    std::vector<int> parentUnions;
+    while (room() > 0) {
+        const int firstUnion = static_cast<int>(unions_.size());
+        pairUp(parentUnions.empty() ? addFounders() : addChildren(parentUnions));
+        parentUnions.clear();
+        for (int u = firstUnion; u < static_cast<int>(unions_.size()); ++u) {
+            parentUnions.push_back(u);
         }
     }
+}
+
+// Men and women in turn; the men carry the surnames in order, so the first forty lines all
+// differ.
+std::vector<int> FamilyMaker::addFounders() {
+    std::vector<int> generation;
+    const int count = std::min(LARGE_FAMILY_GENERATION_SIZE, room());
+    for (int k = 0; k < count; ++k) {
+        const int born = FOUNDER_BIRTH_YEAR + seq_.below(FOUNDER_BIRTH_SPREAD);
+        const bool man = k % 2 == 0;
+        const char* surname = man ? SURNAMES[(k / 2) % SURNAMES.size()] : seq_.pick(SURNAMES);
+        generation.push_back(addMember(man ? 'M' : 'F', surname, born, -1));
+    }
+    return generation;
+}
+
+// The first man of each surname in a list: the one who carries the name on.
+std::set<int> FamilyMaker::namesakes(const std::vector<int>& men) const {
+    std::set<std::string> seen;
+    std::set<int> first;
+    for (int man : men) {
+        if (seen.insert(members_[man].surname).second) first.insert(man);
+    }
+    return first;
+}
+
+// The children are shared out among the couples at random, so families range from one child
+// or none to several; each takes the husband's surname and is born after the marriage. So
+// that no surname dies out in a family without newcomers, the first family of each surname
+// has a son first; the other children make up an even count of sons and daughters.
+std::vector<int> FamilyMaker::addChildren(const std::vector<int>& parentUnions) {
+    const int count = std::min(LARGE_FAMILY_GENERATION_SIZE, room());
+    const int families = static_cast<int>(parentUnions.size());
+    std::vector<int> husbands;
+    for (int u : parentUnions) husbands.push_back(unions_[u].husband);
+    std::set<int> carriers = namesakes(husbands);
+    std::vector<int> share(parentUnions.size(), 0);
+    std::vector<bool> heir(parentUnions.size(), false);
+    int assigned = 0;
+    for (int i = 0; i < families && assigned < count; ++i) {
+        if (carriers.erase(husbands[i]) == 0) continue;
+        heir[i] = true;
+        ++share[i];
+        ++assigned;
+    }
+    const int heirs = assigned;
+    for (; assigned < count; ++assigned) ++share[seq_.below(families)];
+    int sonsLeft = std::max(0, count / 2 - heirs), othersLeft = count - heirs;
+    std::vector<int> generation;
+    for (int i = 0; i < families; ++i) {
+        const int u = parentUnions[i];
+        const std::string surname = members_[unions_[u].husband].surname;
+        for (int c = 0; c < share[i]; ++c) {
+            bool son = heir[i] && c == 0;
+            if (!son) {
+                son = seq_.below(othersLeft--) < sonsLeft;
+                sonsLeft -= son;
+            }
+            const int born = unions_[u].year + 1 + 2 * c + seq_.below(2);
+            const int child = addMember(son ? 'M' : 'F', surname, born, u);
+            unions_[u].children.push_back(child);
+            generation.push_back(child);
+        }
+    }
+    return generation;
+}
+
+// The first unmarried woman of the list born within `ageGap` years of the man who is not his
+// sibling or first cousin, or -1.
+int FamilyMaker::findWife(int man, const std::vector<int>& women, int ageGap) const {
+    for (int woman : women) {
+        if (members_[woman].marriages.empty() &&
+            std::abs(members_[woman].born - members_[man].born) <= ageGap &&
+            !closeKin(man, woman)) {
+            return woman;
+        }
+    }
+    return -1;
+}
+
+// Most men marry a woman of their generation close to their age; the first man of each
+// surname always marries, first and with any woman who is not close kin if none is near his age. Of
+// those left single, some marry someone already married (a second or third marriage).
+void FamilyMaker::pairUp(const std::vector<int>& generation) {
+    std::vector<int> men, women;
+    for (int person : generation) (members_[person].sex == 'M' ? men : women).push_back(person);
+    for (std::size_t i = women.size(); i > 1; --i) {
+        std::swap(women[i - 1], women[seq_.below(static_cast<int>(i))]);
+    }
+    const std::set<int> carriers = namesakes(men);
+    std::stable_partition(men.begin(), men.end(), [&](int man) { return carriers.contains(man); });
+    for (int man : men) {
+        const bool carriesName = carriers.contains(man);
+        if (!carriesName && !seq_.chance(MARRYING_PERCENT)) continue;
+        int wife = findWife(man, women, AGE_GAP);
+        if (wife < 0 && carriesName) wife = findWife(man, women, ANY_AGE_GAP);
+        if (wife >= 0) marry(man, wife);
+    }
+    remarry(women, men);
+    remarry(men, women);
+}
+
+// Each unmarried person of `single` may marry someone of `married` who has fewer than three
+// marriages, searching on from a random place.
+void FamilyMaker::remarry(const std::vector<int>& single, const std::vector<int>& married) {
+    if (married.empty()) return;
+    const int count = static_cast<int>(married.size());
+    for (int person : single) {
+        if (!members_[person].marriages.empty() || !seq_.chance(REMARRYING_PERCENT)) continue;
+        const int start = seq_.below(count);
+        for (int k = 0; k < count; ++k) {
+            const int other = married[(start + k) % count];
+            const std::size_t marriages = members_[other].marriages.size();
+            if (marriages == 0 || marriages >= MOST_MARRIAGES || closeKin(person, other)) continue;
+            if (members_[person].sex == 'M') {
+                marry(person, other);
+            } else {
+                marry(other, person);
+            }
+            break;
+        }
+    }
+}
+
+// The parents and grandparents of a person, as far as they are known.
+std::vector<int> FamilyMaker::forebears(int person) const {
+    std::vector<int> found;
+    const int parents = members_[person].parents;
+    if (parents < 0) return found;
+    for (int parent : {unions_[parents].husband, unions_[parents].wife}) {
+        found.push_back(parent);
+        const int grandparents = members_[parent].parents;
+        if (grandparents < 0) continue;
+        found.push_back(unions_[grandparents].husband);
+        found.push_back(unions_[grandparents].wife);
+    }
+    return found;
+}
+
+// Siblings, half-siblings and first cousins share a parent or a grandparent.
+bool FamilyMaker::closeKin(int a, int b) const {
+    const std::vector<int> mine = forebears(a), theirs = forebears(b);
+    return std::find_first_of(mine.begin(), mine.end(), theirs.begin(), theirs.end()) != mine.end();
 }
 
 // A date of one of the forms the files hold: full, month and year, approximate, or none.
@@ -183,14 +331,26 @@ std::string FamilyMaker::gedcom() {
         out += std::string("1 SEX ") + m.sex + "\n";
         std::string birth = date(m.born, 85);
         if (!birth.empty()) out += "1 BIRT\n2 DATE " + birth + "\n2 PLAC " + place() + "\n";
+        bool christened = false;
         if (birth.empty() || seq_.chance(10)) {
-            std::string christened = date(m.born, 60);
-            if (!christened.empty()) out += "1 CHR\n2 DATE " + christened + "\n";
+            std::string christening = date(m.born, 60);
+            christened = !christening.empty();
+            if (christened) out += "1 CHR\n2 DATE " + christening + "\n";
         }
+        // A death, or else now and then only a burial: most often for someone whose birth and
+        // christening are both unrecorded.
+        const int end = m.born + 30 + seq_.below(60);
+        const bool unknownStart = birth.empty() && !christened;
+        const char* endTag = nullptr;
         if (seq_.chance(60)) {
-            std::string died = date(m.born + 30 + seq_.below(60), 90);
-            out += "1 DEAT\n";
-            if (!died.empty()) out += "2 DATE " + died + "\n";
+            endTag = "1 DEAT\n";
+        } else if (seq_.chance(unknownStart ? BURIAL_ONLY : BURIAL_ALONE)) {
+            endTag = "1 BURI\n";
+        }
+        if (endTag != nullptr) {
+            std::string dated = date(end, 90);
+            out += endTag;
+            if (!dated.empty()) out += "2 DATE " + dated + "\n";
             out += "2 PLAC " + place() + "\n";
         }
         if (seq_.chance(20)) out += "1 REFN " + std::to_string(10000 + 7 * i) + "\n";

@@ -94,7 +94,7 @@ class FamilyMaker {
   private:
     int room() const { return size_ - static_cast<int>(members_.size()); }
     int addMember(char sex, const std::string& surname, int born, int parents);
-    int marry(int husband, int wife);
+    void marry(int husband, int wife);
     void grow();
     std::vector<int> addFounders();
     std::vector<int> addChildren(const std::vector<int>& parentUnions);
@@ -130,7 +130,7 @@ int FamilyMaker::addMember(char sex, const std::string& surname, int born, int p
 }
 
 // The marriage year follows both spouses' coming of age and any earlier marriage of either.
-int FamilyMaker::marry(int husband, int wife) {
+void FamilyMaker::marry(int husband, int wife) {
     int year = std::max(members_[husband].born, members_[wife].born) + MARRIAGE_AGE +
                seq_.below(MARRIAGE_AGE_SPREAD);
     for (int spouse : {husband, wife}) {
@@ -140,10 +140,9 @@ int FamilyMaker::marry(int husband, int wife) {
         }
     }
     unions_.push_back({husband, wife, year, {}});
-    int u = static_cast<int>(unions_.size()) - 1;
+    const int u = static_cast<int>(unions_.size()) - 1;
     members_[husband].marriages.push_back(u);
     members_[wife].marriages.push_back(u);
-    return u;
 }
 
 // Each generation is born to the couples of the one before and then pairs up. A generation
@@ -239,9 +238,9 @@ int FamilyMaker::findWife(int man, const std::vector<int>& women, int ageGap) co
     return -1;
 }
 
-// Most men marry a woman of their generation close to their age; the first man of each
-// surname always marries, first and with any woman who is not close kin if none is near his age. Of
-// those left single, some marry someone already married (a second or third marriage).
+// Most men marry a woman of their generation close to their age. The first man of each
+// surname chooses first and always marries, if need be a woman further from his age. Of those
+// left single, some marry someone already married (a second or third marriage).
 void FamilyMaker::pairUp(const std::vector<int>& generation) {
     std::vector<int> men, women;
     for (int person : generation) (members_[person].sex == 'M' ? men : women).push_back(person);

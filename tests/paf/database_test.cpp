@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "frame/configuration.h"
 #include "frame/control.h"
 #include "tests/support/paf_fixture.h"
@@ -136,6 +138,12 @@ TEST(OpenDatabase, NoIndividualsQuitsWithTheMessage) {
         const std::size_t message = shown.find(NO_DATA);
         ASSERT_NE(message, std::string::npos) << shown;
         EXPECT_GT(shown.find("Press any key to continue...(Q to Quit)"), message);
+        // The message blinks in colour 13, after an empty line.
+        const int row = 1 + static_cast<int>(std::count(
+                                shown.begin(), shown.begin() + static_cast<long>(message), '\n'));
+        EXPECT_EQ(rig.row(row - 1), "");
+        const Screen& screen = rig.program.io.screen;
+        EXPECT_EQ(screen.cell(row, 2).attr, colorAttribute(29, screen.background()));
     }
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/screen.h"
 #include "select/rin_limit.h"
 #include "select/select_criteria.h"
 #include "select/selected_record.h"
@@ -14,6 +15,8 @@
 #include "tests/support/paf_fixture.h"
 
 namespace {
+
+constexpr int BLINKING = 16;  // added to a foreground colour
 
 SelectionCandidate candidate(const std::string& name, char sex, const std::string& birth,
                              const std::string& death, const std::string& place = "") {
@@ -288,6 +291,12 @@ TEST(SelectionPass, StoresTheKeysAndShowsProgressAndSummary) {
     EXPECT_EQ(record, "Young Fanny" + std::string(19, ' ') + "    6" + "1850 7 4" + "    0" +
                           "UT, USA" + std::string(22, ' ') + "10");
     EXPECT_EQ(rig.row(1), "  Please WAIT while I sort!");
+    const Settings& colors = rig.program.settings;
+    const auto attributeAt = [&](int column) { return rig.screen.cell(1, column).attr; };
+    EXPECT_EQ(attributeAt(3), colorAttribute(colors.textColor, colors.backgroundColor));
+    EXPECT_EQ(attributeAt(10), colorAttribute(colors.textColor + BLINKING, colors.backgroundColor))
+        << "WAIT blinks";
+    EXPECT_EQ(attributeAt(15), colorAttribute(colors.textColor, colors.backgroundColor));
 }
 
 TEST(SelectionPass, ScaleProgressAndSummaryOnTheScreen) {
@@ -310,6 +319,20 @@ TEST(SelectionPass, ScaleProgressAndSummaryOnTheScreen) {
     EXPECT_EQ(rig.row(5), "This was the input data from RIN  1  to  7");
     EXPECT_EQ(rig.row(6), "Total selected using Males only (RINs1- 7) is  4 .");
     EXPECT_EQ(rig.row(7), "Now we sort by RIN.");
+    // The count and the sort description stand out in the input colour.
+    const Settings& colors = rig.program.settings;
+    const struct {
+        int row, column, foreground;
+    } colored[] = {{6, 47, colors.inputColor},
+                   {6, 50, colors.inputColor},
+                   {7, 1, colors.textColor},
+                   {7, 16, colors.inputColor},
+                   {7, 19, colors.inputColor}};
+    for (const auto& c : colored) {
+        EXPECT_EQ(rig.screen.cell(c.row, c.column).attr,
+                  colorAttribute(c.foreground, colors.backgroundColor))
+            << "row " << c.row << ", column " << c.column;
+    }
     EXPECT_EQ(store.recordTotal, 4);
 }
 

@@ -1,0 +1,261 @@
+// Every action of the program run over damaged databases: cut files, random bytes, counts
+// larger than the files, links out of range or looping, names without their NUL, dates with
+// every bit set. The program may only go back to the top menu or end; it must never crash,
+// never circle for ever, and never change a database file.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <random>
+
+#include "frame/control.h"
+#include "paf/database.h"
+#include "platform/fatal.h"
+#include "tests/robustness/robust_family.h"
+#include "tests/robustness/robust_run.h"
+#include "tests/support/paf_fixture.h"
+
+namespace {
+
+// Far more keys than any action below needs on a sound database.
+constexpr std::size_t KEY_BUDGET = 4000;
+
+// Bends the written files: cuts each record file in the middle of its last record, or
+// overwrites its record bytes from a seeded generator.
+void cutFiles(const TempDir& dir) {
+    for (std::size_t f = 0; f < std::size(RECORD_FILES); ++f) {
+        std::string bytes = dir.read(RECORD_FILES[f]);
+        bytes.resize(bytes.size() - HEADER_LENGTHS[f] / 2);
+        dir.write(RECORD_FILES[f], bytes);
+    }
+}
+
+void scrambleFiles(const TempDir& dir, unsigned seed) {
+    std::mt19937 random(seed);
+    for (std::size_t f = 0; f < std::size(RECORD_FILES); ++f) {
+        std::string bytes = dir.read(RECORD_FILES[f]);
+        for (std::size_t at = HEADER_LENGTHS[f]; at < bytes.size(); ++at) {
+            bytes[at] = static_cast<char>(random() & 0xFF);
+        }
+        dir.write(RECORD_FILES[f], bytes);
+    }
+}
+
+// Every byte of a name piece and its padding not NUL.
+void unendedNames(const TempDir& dir) {
+    constexpr std::size_t NAME_PIECE = 2, NAME_LENGTH = HEADER_LENGTHS[0];
+    std::string bytes = dir.read(NAME_FILE_NAME);
+    for (std::size_t at = NAME_LENGTH; at < bytes.size(); ++at) {
+        if (at % NAME_LENGTH >= NAME_PIECE) bytes[at] = 'W';
+    }
+    dir.write(NAME_FILE_NAME, bytes);
+}
+
+void allDateBitsSet(SmallFamily& f) {
+    f.eachIndividual([](std::string& r) {
+        for (std::size_t at : INDIVIDUAL_DATES) r.replace(at, DATE_BYTES, DATE_BYTES, '\xFF');
+    });
+    f.eachMarriage(
+        [](std::string& r) { r.replace(MARRIAGE_DATE, DATE_BYTES, DATE_BYTES, '\xFF'); });
+}
+
+void largeHeaderCounts(SmallFamily& f) {
+    f.paf.individualHeader = "       1500";  // within the individuals the program can hold
+    f.paf.marriageHeader = "       9000";
+    f.paf.notesHeader = "      30000";
+    f.paf.nameHeader = "      30000";
+}
+
+struct Damage {
+    const char* name;
+    std::function<void(SmallFamily&)> bend;
+    std::function<void(const TempDir&)> afterWriting;
+};
+
+void asBuilt(SmallFamily&) {}
+
+const std::vector<Damage>& damages() {
+    static const std::vector<Damage> list = {
+        {"intact", asBuilt, nullptr},
+        {"files cut mid-record", asBuilt, cutFiles},
+        {"random record bytes, seed 1", asBuilt, [](const TempDir& d) { scrambleFiles(d, 1); }},
+        {"random record bytes, seed 2", asBuilt, [](const TempDir& d) { scrambleFiles(d, 2); }},
+        {"random record bytes, seed 3", asBuilt, [](const TempDir& d) { scrambleFiles(d, 3); }},
+        {"header counts beyond the files", largeHeaderCounts, nullptr},
+        {"links one past the last record", [](SmallFamily& f) { f.setAllLinks(7); }, nullptr},
+        {"links far beyond the files", [](SmallFamily& f) { f.setAllLinks(30000); }, nullptr},
+        {"links of 0x8000", [](SmallFamily& f) { f.setAllLinks(0x8000); }, nullptr},
+        {"links of 0xFFFF", [](SmallFamily& f) { f.setAllLinks(0xFFFF); }, nullptr},
+        {"a man who is his own parent and child", [](SmallFamily& f) { f.makeOwnParent(); },
+         nullptr},
+        {"sibling chains that loop", [](SmallFamily& f) { f.loopSiblings(); }, nullptr},
+        {"own-marriage chains that loop", [](SmallFamily& f) { f.loopMarriages(); }, nullptr},
+        {"notes chains that loop", [](SmallFamily& f) { f.loopNotes(); }, nullptr},
+        {"name pieces without NUL", asBuilt, unendedNames},
+        {"dates with every bit set", allDateBitsSet, nullptr},
+    };
+    return list;
+}
+
+// Keys from the top menu on: one action, its answers typed, the rest answered by the keyboard.
+// Which RIN an action starts from: a family report's starting RIN, an Identify search's
+// first RIN, or none.
+enum class Start { FamilyReport, Identify, None };
+
+struct Action {
+    const char* name;
+    Start start;
+    std::function<void(AnsweringKeyboard&, const std::string& rin)> keys;
+};
+
+void keys(AnsweringKeyboard& k, std::initializer_list<const char*> list) {
+    for (const char* key : list) k.push(key);
+}
+
+const std::vector<Action>& actions() {
+    static const std::vector<Action> list = {
+        {"Ahnentafel", Start::FamilyReport,
+         [](AnsweringKeyboard& k, const std::string& rin) {
+             keys(k, {"1", "\r"});
+             k.pushText("4");
+             k.push("1");
+             k.pushText(rin);
+             k.push("Y");
+         }},
+        {"children", Start::FamilyReport,
+         [](AnsweringKeyboard& k, const std::string& rin) {
+             keys(k, {"2", "1"});
+             k.pushText(rin);
+             k.push("Y");
+         }},
+        {"father roots", Start::FamilyReport,
+         [](AnsweringKeyboard& k, const std::string& rin) {
+             keys(k, {"3", "F", "\r", "A", "1"});
+             k.pushText(rin);
+             k.push("Y");
+         }},
+        {"mother roots", Start::FamilyReport,
+         [](AnsweringKeyboard& k, const std::string& rin) {
+             keys(k, {"3", "M", "\r", "A", "1"});
+             k.pushText(rin);
+             k.push("Y");
+         }},
+        {"picture label", Start::FamilyReport,
+         [](AnsweringKeyboard& k, const std::string& rin) {
+             keys(k, {"3", "P", "\r", "1"});
+             k.pushText(rin);
+             k.push("Y");
+         }},
+        {"parents", Start::FamilyReport,
+         [](AnsweringKeyboard& k, const std::string& rin) {
+             keys(k, {"5", "1"});
+             k.pushText(rin);
+             k.push("Y");
+         }},
+        {"identify by name", Start::None,
+         [](AnsweringKeyboard& k, const std::string&) {
+             keys(k, {"4", "1"});
+             k.pushText("E");
+         }},
+        {"identify by RIN", Start::Identify,
+         [](AnsweringKeyboard& k, const std::string& rin) {
+             keys(k, {"4", "3"});
+             k.pushText(rin);
+         }},
+        {"identify a RIN range", Start::Identify,
+         [](AnsweringKeyboard& k, const std::string& rin) {
+             keys(k, {"4", "4"});
+             k.pushText(rin);
+             k.pushText("9999");
+         }},
+        {"identify by dates", Start::None,
+         [](AnsweringKeyboard& k, const std::string&) {
+             keys(k, {"4", "2", "3"});
+             k.pushText("1850");
+             k.pushText("00");
+             k.pushText("00");
+         }},
+        {"identify notes only", Start::Identify,
+         [](AnsweringKeyboard& k, const std::string& rin) {
+             keys(k, {"4", "5", "\r"});
+             k.pushText(rin);
+             k.pushText("9999");
+         }},
+    };
+    return list;
+}
+
+// Printer (80 columns), KINSCOPE.OUT and all notes on; every data item included.
+void pushEverythingOn(AnsweringKeyboard& k) {
+    keys(k, {"8", "1", "2", "4"});
+    k.pushText("ALL");
+    keys(k, {"6", "6", "Y", "L", "N", "Y", "Y", "Y", "Y", "Y", "Y", "Y"});
+}
+
+// What reached the paper and how often the program beeped.
+struct RunOutcome {
+    std::string printed;
+    int beeps = 0;
+};
+
+// Runs the keys over the database; fails the test on anything but a control transfer.
+RunOutcome expectSoundRun(const std::string& label, const SmallFamily& family, const Damage& damage,
+                          const std::function<void(AnsweringKeyboard&)>& script) {
+    SCOPED_TRACE(label);
+    RobustRig rig(KEY_BUDGET);
+    family.paf.write(rig.dir);
+    if (damage.afterWriting) damage.afterWriting(rig.dir);
+    const auto before = rig.databaseBytes();
+    pushStartUp(rig.keyboard);
+    pushEverythingOn(rig.keyboard);
+    script(rig.keyboard);
+    try {
+        EXPECT_EQ(rig.run(), RunEnd::Returned);
+    } catch (const KeyBudgetSpent& spent) {
+        ADD_FAILURE() << "the run did not end within " << KEY_BUDGET << " keys:\n" << spent.screen;
+    } catch (const FatalError& fatal) {
+        ADD_FAILURE() << "fatal error: " << fatal.what() << "\n" << screenDump(rig.screen);
+    } catch (const std::exception& e) {
+        ADD_FAILURE() << "exception: " << e.what() << "\n" << screenDump(rig.screen);
+    }
+    EXPECT_EQ(rig.databaseBytes(), before) << "a database file was changed";
+    return {rig.printer.bytes(), rig.bell.count};
+}
+
+TEST(DamagedDatabase, EveryActionEndsSoundly) {
+    // The first, a middle and the last individual, and one past the last (refused).
+    const std::string rins[] = {"1", "3", "6", "7"};
+    const std::string pastTheLast = rins[3];
+    for (const Damage& damage : damages()) {
+        // On the intact database every run must reach the paper (so the keys fit the
+        // dialogs), except a family report asked for a RIN past the last, which is refused.
+        const bool intact = &damage == &damages().front();
+        SmallFamily family;
+        damage.bend(family);
+        for (const Action& action : actions()) {
+            for (const std::string& rin : rins) {
+                if (action.start == Start::None && rin != rins[0]) continue;
+                const std::string label =
+                    std::string(damage.name) + " / " + action.name + " / RIN " + rin;
+                const RunOutcome outcome = expectSoundRun(
+                    label, family, damage, [&](AnsweringKeyboard& k) { action.keys(k, rin); });
+                if (!intact) continue;
+                if (action.start == Start::FamilyReport && rin == pastTheLast) {
+                    EXPECT_EQ(outcome.printed, "") << label;
+                    EXPECT_GT(outcome.beeps, 0) << label;
+                } else {
+                    EXPECT_NE(outcome.printed, "") << label;
+                }
+            }
+        }
+        for (const char* sortKey : {"1", "2", "3", "4", "5"}) {
+            const std::string label = std::string(damage.name) + " / Select all, sort " + sortKey;
+            const RunOutcome outcome =
+                expectSoundRun(label, family, damage, [&](AnsweringKeyboard& k) {
+                    keys(k, {"7", "1", sortKey, "9"});
+                });
+            if (intact) EXPECT_NE(outcome.printed, "") << label;
+        }
+    }
+}
+
+}  // namespace

@@ -1,0 +1,69 @@
+#pragma once
+// A whole program run on test doubles that cannot hang a test: keys come from a script, then
+// every further question is answered (Enter at a pager stop, leave at a menu) until a key
+// budget is spent. The database files are compared before and after the run.
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "frame/program.h"
+#include "tests/support/test_program.h"
+
+// Thrown by the keyboard when a run asks for more keys than its budget allows: the program is
+// going round in circles.
+struct KeyBudgetSpent {
+    std::string screen;  // what the screen showed at the last key
+};
+
+// How a run ended: normally (the program returned), or by the script running out.
+enum class RunEnd { Returned, ScriptEnded };
+
+class AnsweringKeyboard : public Keyboard {
+  public:
+    AnsweringKeyboard(const Screen& screen, std::size_t budget)
+        : screen_(screen), budget_(budget) {}
+    void push(std::string key) { keys_.push_back(std::move(key)); }
+    void pushText(const std::string& text);  // the characters, then Enter
+    // With answering off the run ends with KeyScriptEnded once the script is used up.
+    void setAnswering(bool answering) { answering_ = answering; }
+    std::string readKey() override;
+    std::size_t used() const { return used_; }
+
+  private:
+    std::string answer() const;
+
+    const Screen& screen_;
+    std::size_t budget_;
+    std::vector<std::string> keys_;
+    std::size_t next_ = 0;
+    std::size_t used_ = 0;
+    bool answering_ = true;
+};
+
+// A working directory with the supplied KINSCOPE.CFN and KINSCOPE.HLP, the paths preset to the
+// directory itself (where the database lies) and its out/ folder.
+struct RobustRig {
+    explicit RobustRig(std::size_t keyBudget);
+
+    TempDir dir;
+    Screen screen;
+    AnsweringKeyboard keyboard;
+    CountingBell bell;
+    FixedClock clock;
+    MemoryBudget memory;
+    HostFileSystem files;
+    CapturePrinter printer;
+    Program program;
+
+    // The six database files by name, as they stand now.
+    std::map<std::string, std::string> databaseBytes() const;
+    // Runs the program; any exception but KeyScriptEnded passes to the caller.
+    RunEnd run();
+};
+
+// The screen as text, one row a line, for failure messages.
+std::string screenDump(const Screen& screen);
+
+// Keys of the welcome screens and the path confirmation.
+void pushStartUp(AnsweringKeyboard& keyboard);

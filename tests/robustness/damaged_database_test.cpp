@@ -253,7 +253,9 @@ TEST(DamagedDatabase, EveryActionEndsSoundly) {
                 expectSoundRun(label, family, damage, [&](AnsweringKeyboard& k) {
                     keys(k, {"7", "1", sortKey, "9"});
                 });
-            if (intact) EXPECT_NE(outcome.printed, "") << label;
+            if (intact) {
+                EXPECT_NE(outcome.printed, "") << label;
+            }
         }
     }
 }

@@ -10,8 +10,8 @@
 namespace {
 
 // Where a question's text stands: on the cursor row, on the row above it (a line entry
-// below its question), or anywhere on the screen.
-enum class Place { CursorRow, RowAbove, Anywhere };
+// below its question), or in the title of the top menu's box.
+enum class Place { CursorRow, RowAbove, TopMenuBox };
 
 // A question the program asks at a menu, told by its text, and the keys that leave it (a
 // line entry is ended with Enter).
@@ -21,8 +21,11 @@ struct MenuAnswer {
     const char* key;
 };
 
+constexpr const char* TOP_MENU_TITLE = " KINSCOPE TOP MENU ";
+constexpr int TOP_MENU_TITLE_ROW = 2;
+
 constexpr MenuAnswer MENU_ANSWERS[] = {
-    {"Select may also be made by pressing Number or Capital letter", Place::Anywhere, "0"},
+    {TOP_MENU_TITLE, Place::TopMenuBox, "0"},
     {"Select your choice by Number or Letter: ", Place::CursorRow, "Q"},
     {" Enter number/letter choice: ", Place::CursorRow, "0"},
     {" Make your selection 1 2 3 4 5 6 7 8 9 or 0: ", Place::CursorRow, "0"},
@@ -63,18 +66,21 @@ std::string AnsweringKeyboard::answer() const {
             case Place::RowAbove:
                 if (shows(cursor - 1, menu.text)) return menu.key;
                 break;
-            case Place::Anywhere:
-                for (int row = 1; row <= SCREEN_ROWS; ++row) {
-                    if (shows(row, menu.text)) return menu.key;
-                }
+            case Place::TopMenuBox:
+                if (shows(TOP_MENU_TITLE_ROW, menu.text)) return menu.key;
                 break;
         }
     }
     return ENTER;
 }
 
+bool AnsweringKeyboard::topMenuShown() const {
+    return screen_.rowText(TOP_MENU_TITLE_ROW).find(TOP_MENU_TITLE) != std::string::npos;
+}
+
 std::string AnsweringKeyboard::readKey() {
     if (++used_ > budget_) throw KeyBudgetSpent{screenDump(screen_)};
+    if (!topMenuKey_.empty() && topMenuShown()) return topMenuKey_;
     if (next_ == keys_.size()) {
         if (!answering_) throw KeyScriptEnded{};
         for (char c : answer()) keys_.emplace_back(1, c);

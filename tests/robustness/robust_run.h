@@ -27,11 +27,15 @@ class AnsweringKeyboard : public Keyboard {
     void pushText(const std::string& text);  // the characters, then Enter
     // With answering off the run ends with KeyScriptEnded once the script is used up.
     void setAnswering(bool answering) { answering_ = answering; }
+    // Once set, the top menu is always answered with this key, so that a stream of odd keys
+    // keeps working on one action instead of leaving the program.
+    void setTopMenuKey(std::string key) { topMenuKey_ = std::move(key); }
     std::string readKey() override;
     std::size_t used() const { return used_; }
 
   private:
     std::string answer() const;
+    bool topMenuShown() const;
 
     const Screen& screen_;
     std::size_t budget_;
@@ -39,6 +43,7 @@ class AnsweringKeyboard : public Keyboard {
     std::size_t next_ = 0;
     std::size_t used_ = 0;
     bool answering_ = true;
+    std::string topMenuKey_;
 };
 
 // A working directory with the supplied KINSCOPE.CFN and KINSCOPE.HLP, the paths preset to the

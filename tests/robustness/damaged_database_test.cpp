@@ -4,12 +4,11 @@
 // never circle for ever, and never change a database file.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
-#include <random>
 
 #include "frame/control.h"
 #include "paf/database.h"
-#include "platform/fatal.h"
 #include "tests/robustness/robust_family.h"
 #include "tests/robustness/robust_run.h"
 #include "tests/support/paf_fixture.h"
@@ -18,27 +17,6 @@ namespace {
 
 // Far more keys than any action below needs on a sound database.
 constexpr std::size_t KEY_BUDGET = 4000;
-
-// Bends the written files: cuts each record file in the middle of its last record, or
-// overwrites its record bytes from a seeded generator.
-void cutFiles(const TempDir& dir) {
-    for (std::size_t f = 0; f < std::size(RECORD_FILES); ++f) {
-        std::string bytes = dir.read(RECORD_FILES[f]);
-        bytes.resize(bytes.size() - HEADER_LENGTHS[f] / 2);
-        dir.write(RECORD_FILES[f], bytes);
-    }
-}
-
-void scrambleFiles(const TempDir& dir, unsigned seed) {
-    std::mt19937 random(seed);
-    for (std::size_t f = 0; f < std::size(RECORD_FILES); ++f) {
-        std::string bytes = dir.read(RECORD_FILES[f]);
-        for (std::size_t at = HEADER_LENGTHS[f]; at < bytes.size(); ++at) {
-            bytes[at] = static_cast<char>(random() & 0xFF);
-        }
-        dir.write(RECORD_FILES[f], bytes);
-    }
-}
 
 // Every byte of a name piece and its padding not NUL.
 void unendedNames(const TempDir& dir) {
@@ -63,6 +41,34 @@ void largeHeaderCounts(SmallFamily& f) {
     f.paf.marriageHeader = "       9000";
     f.paf.notesHeader = "      30000";
     f.paf.nameHeader = "      30000";
+}
+
+// The individual file cut inside its header; the marriage, notes and name files missing.
+void headerOnlyAndMissing(const TempDir& dir) {
+    dir.write(INDIVIDUAL_FILE_NAME,
+              dir.read(INDIVIDUAL_FILE_NAME).substr(0, HEADER_LENGTHS[1] / 2));
+    for (const char* name : {MARRIAGE_FILE_NAME, NOTES_FILE_NAME, NAME_FILE_NAME}) {
+        std::filesystem::remove(dir.path() / name);
+    }
+}
+
+void missingRecordFiles(const TempDir& dir) {
+    for (const char* name : {MARRIAGE_FILE_NAME, NOTES_FILE_NAME, NAME_FILE_NAME}) {
+        std::filesystem::remove(dir.path() / name);
+    }
+}
+
+void oddHeaderTexts(SmallFamily& f) {
+    f.paf.individualHeader = "99999999999";  // overflows a 16-bit and a 32-bit count
+    f.paf.marriageHeader = "-1";
+    f.paf.notesHeader = "x";
+    f.paf.nameHeader = "+0";
+}
+
+void countsOfNothing(SmallFamily& f) {
+    f.paf.marriageHeader = "          0";
+    f.paf.notesHeader = "     -32768";
+    f.paf.nameHeader = "          0";
 }
 
 struct Damage {
@@ -92,6 +98,10 @@ const std::vector<Damage>& damages() {
         {"notes chains that loop", [](SmallFamily& f) { f.loopNotes(); }, nullptr},
         {"name pieces without NUL", asBuilt, unendedNames},
         {"dates with every bit set", allDateBitsSet, nullptr},
+        {"header counts that are no counts", oddHeaderTexts, nullptr},
+        {"marriage, notes and name counts of none", countsOfNothing, nullptr},
+        {"marriage, notes and name files missing", asBuilt, missingRecordFiles},
+        {"individual file cut in its header, the others missing", asBuilt, headerOnlyAndMissing},
     };
     return list;
 }
@@ -184,13 +194,6 @@ const std::vector<Action>& actions() {
     return list;
 }
 
-// Printer (80 columns), KINSCOPE.OUT and all notes on; every data item included.
-void pushEverythingOn(AnsweringKeyboard& k) {
-    keys(k, {"8", "1", "2", "4"});
-    k.pushText("ALL");
-    keys(k, {"6", "6", "Y", "L", "N", "Y", "Y", "Y", "Y", "Y", "Y", "Y"});
-}
-
 // What reached the paper and how often the program beeped.
 struct RunOutcome {
     std::string printed;
@@ -208,15 +211,7 @@ RunOutcome expectSoundRun(const std::string& label, const SmallFamily& family, c
     pushStartUp(rig.keyboard);
     pushEverythingOn(rig.keyboard);
     script(rig.keyboard);
-    try {
-        EXPECT_EQ(rig.run(), RunEnd::Returned);
-    } catch (const KeyBudgetSpent& spent) {
-        ADD_FAILURE() << "the run did not end within " << KEY_BUDGET << " keys:\n" << spent.screen;
-    } catch (const FatalError& fatal) {
-        ADD_FAILURE() << "fatal error: " << fatal.what() << "\n" << screenDump(rig.screen);
-    } catch (const std::exception& e) {
-        ADD_FAILURE() << "exception: " << e.what() << "\n" << screenDump(rig.screen);
-    }
+    EXPECT_EQ(rig.runFault(), "");
     EXPECT_EQ(rig.databaseBytes(), before) << "a database file was changed";
     return {rig.printer.bytes(), rig.bell.count};
 }

@@ -6,7 +6,6 @@
 
 #include <random>
 
-#include "platform/fatal.h"
 #include "tests/robustness/robust_family.h"
 #include "tests/robustness/robust_run.h"
 
@@ -26,6 +25,11 @@ constexpr unsigned char EXTENDED_KEYS[] = {scan::UP,      scan::DOWN,
                                            scan::F10,     scan::F11,
                                            scan::F12,     0,
                                            255,           30 /* Alt-A */};
+
+// Numbers at the edges of what an answer can hold, typed as whole lines.
+constexpr const char* EDGE_NUMBERS[] = {"0",     "-1",    "7",           "32767", "32768",
+                                        "65535", "65536", "99999999999", "-",     "1-99999",
+                                        "00",    "0000",  "9999-1"};
 
 // A fixed stream for one seed; typed lines of 300 characters end with Enter.
 std::vector<std::string> oddKeys(unsigned seed) {
@@ -53,8 +57,13 @@ std::vector<std::string> oddKeys(unsigned seed) {
             keys.emplace_back(1, static_cast<char>(128 + below(128)));
         } else if (kind < 95) {
             keys.emplace_back(1, static_cast<char>(1 + below(31)));
-        } else if (kind < 98) {
+        } else if (kind < 96) {
             keys.emplace_back(1, ' ');
+        } else if (kind < 98) {
+            for (char c : std::string(EDGE_NUMBERS[below(std::size(EDGE_NUMBERS))])) {
+                keys.emplace_back(1, c);
+            }
+            keys.emplace_back(1, KEY_ENTER);
         } else {
             for (std::size_t n = 0; n < OVERLONG_LINE; ++n) {
                 keys.emplace_back(1, static_cast<char>(' ' + below(95)));
@@ -68,44 +77,45 @@ std::vector<std::string> oddKeys(unsigned seed) {
 struct Database {
     const char* name;
     void (*bend)(SmallFamily&);
+    void (*afterWriting)(const TempDir&);
 };
 
 const Database DATABASES[] = {
-    {"intact", [](SmallFamily&) {}},
+    {"intact", [](SmallFamily&) {}, nullptr},
+    {"random record bytes", [](SmallFamily&) {}, [](const TempDir& d) { scrambleFiles(d, 7); }},
     {"every chain looping",
      [](SmallFamily& f) {
          f.makeOwnParent();
          f.loopSiblings();
          f.loopMarriages();
          f.loopNotes();
-     }},
+     },
+     nullptr},
 };
 
 TEST(OddKeys, EveryActionTakesAStreamOfOddKeys) {
     for (const Database& database : DATABASES) {
         SmallFamily family;
         database.bend(family);
-        for (char action = '1'; action <= '9'; ++action) {
-            SCOPED_TRACE(std::string(database.name) + " / top-menu key " + action);
-            RobustRig rig(KEY_BUDGET);
-            family.paf.write(rig.dir);
-            const auto before = rig.databaseBytes();
-            pushStartUp(rig.keyboard);
-            for (const std::string& key : oddKeys(static_cast<unsigned>(action))) {
-                rig.keyboard.push(key);
+        // Each stream once with the outputs as the program starts, once with all of them on.
+        for (const bool everythingOn : {false, true}) {
+            for (char action = '1'; action <= '9'; ++action) {
+                SCOPED_TRACE(std::string(database.name) + (everythingOn ? ", all outputs on" : "") +
+                             " / top-menu key " + action);
+                RobustRig rig(KEY_BUDGET);
+                family.paf.write(rig.dir);
+                if (database.afterWriting) database.afterWriting(rig.dir);
+                const auto before = rig.databaseBytes();
+                pushStartUp(rig.keyboard);
+                if (everythingOn) pushEverythingOn(rig.keyboard);
+                for (const std::string& key : oddKeys(static_cast<unsigned>(action))) {
+                    rig.keyboard.push(key);
+                }
+                rig.keyboard.setAnswering(false);
+                rig.keyboard.setTopMenuKey(std::string(1, action));
+                EXPECT_EQ(rig.runFault(), "");
+                EXPECT_EQ(rig.databaseBytes(), before) << "a database file was changed";
             }
-            rig.keyboard.setAnswering(false);
-            rig.keyboard.setTopMenuKey(std::string(1, action));
-            try {
-                rig.run();
-            } catch (const KeyBudgetSpent& spent) {
-                ADD_FAILURE() << "the top menu came back without a key asked:\n" << spent.screen;
-            } catch (const FatalError& fatal) {
-                ADD_FAILURE() << "fatal error: " << fatal.what() << "\n" << screenDump(rig.screen);
-            } catch (const std::exception& e) {
-                ADD_FAILURE() << "exception: " << e.what() << "\n" << screenDump(rig.screen);
-            }
-            EXPECT_EQ(rig.databaseBytes(), before) << "a database file was changed";
         }
     }
 }

@@ -1,5 +1,7 @@
 #include "tests/robustness/robust_family.h"
 
+#include <random>
+
 namespace {
 constexpr std::size_t NEXT_SIBLING = 74, OWN_MRIN = 76, PARENTS_MRIN = 78;
 constexpr std::size_t HUSBAND_NEXT_MRIN = 23, WIFE_NEXT_MRIN = 25, FIRST_CHILD = 4;
@@ -88,4 +90,23 @@ void SmallFamily::loopMarriages() {
 void SmallFamily::loopNotes() {
     PafFixture::setInt16(paf.notesRecord(notes - 1), NOTES_LINK, 1);
     PafFixture::setInt16(paf.notesRecord(notes), NOTES_LINK, notes);
+}
+
+void cutFiles(const TempDir& dir) {
+    for (std::size_t f = 0; f < std::size(RECORD_FILES); ++f) {
+        std::string bytes = dir.read(RECORD_FILES[f]);
+        bytes.resize(bytes.size() - HEADER_LENGTHS[f] / 2);
+        dir.write(RECORD_FILES[f], bytes);
+    }
+}
+
+void scrambleFiles(const TempDir& dir, unsigned seed) {
+    std::mt19937 random(seed);
+    for (std::size_t f = 0; f < std::size(RECORD_FILES); ++f) {
+        std::string bytes = dir.read(RECORD_FILES[f]);
+        for (std::size_t at = HEADER_LENGTHS[f]; at < bytes.size(); ++at) {
+            bytes[at] = static_cast<char>(random() & 0xFF);
+        }
+        dir.write(RECORD_FILES[f], bytes);
+    }
 }

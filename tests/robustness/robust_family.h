@@ -41,3 +41,8 @@ struct SmallFamily {
     void eachIndividual(const std::function<void(std::string&)>& bend);
     void eachMarriage(const std::function<void(std::string&)>& bend);
 };
+
+// Bend the files once written: cut each record file in the middle of its last record, or
+// overwrite every record byte after the header from a generator of the given seed.
+void cutFiles(const TempDir& dir);
+void scrambleFiles(const TempDir& dir, unsigned seed);

@@ -6,6 +6,7 @@
 #include "frame/configuration.h"
 #include "frame/top_level.h"
 #include "paf/database.h"
+#include "platform/fatal.h"
 
 namespace {
 
@@ -38,6 +39,8 @@ constexpr MenuAnswer MENU_ANSWERS[] = {
 };
 
 const std::string ENTER(1, KEY_ENTER);
+// Stands for a database file that is not there (an empty file differs from none).
+const std::string ABSENT = "(absent)";
 
 std::string fileBytes(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -105,18 +108,23 @@ std::map<std::string, std::string> RobustRig::databaseBytes() const {
     std::map<std::string, std::string> bytes;
     for (const char* name : {NAME_FILE_NAME, INDIVIDUAL_FILE_NAME, MARRIAGE_FILE_NAME,
                              NOTES_FILE_NAME, SUBMITTER_FILE_NAME, TITLE_FILE_NAME}) {
-        bytes[name] = dir.read(name);
+        bytes[name] = dir.exists(name) ? dir.read(name) : ABSENT;
     }
     return bytes;
 }
 
-RunEnd RobustRig::run() {
+std::string RobustRig::runFault() {
     try {
         runProgram(program);
-        return RunEnd::Returned;
     } catch (const KeyScriptEnded&) {
-        return RunEnd::ScriptEnded;
+    } catch (const KeyBudgetSpent& spent) {
+        return "the run went on asking for keys:\n" + spent.screen;
+    } catch (const FatalError& fatal) {
+        return std::string("fatal error: ") + fatal.what() + "\n" + screenDump(screen);
+    } catch (const std::exception& e) {
+        return std::string("exception: ") + e.what() + "\n" + screenDump(screen);
     }
+    return "";
 }
 
 std::string screenDump(const Screen& screen) {
@@ -127,4 +135,12 @@ std::string screenDump(const Screen& screen) {
 
 void pushStartUp(AnsweringKeyboard& keyboard) {
     for (const char* key : {" ", " ", "Y"}) keyboard.push(key);
+}
+
+void pushEverythingOn(AnsweringKeyboard& keyboard) {
+    for (const char* key : {"8", "1", "2", "4"}) keyboard.push(key);
+    keyboard.pushText("ALL");
+    for (const char* key : {"6", "6", "Y", "L", "N", "Y", "Y", "Y", "Y", "Y", "Y", "Y"}) {
+        keyboard.push(key);
+    }
 }

@@ -16,9 +16,6 @@ struct KeyBudgetSpent {
     std::string screen;  // what the screen showed at the last key
 };
 
-// How a run ended: normally (the program returned), or by the script running out.
-enum class RunEnd { Returned, ScriptEnded };
-
 class AnsweringKeyboard : public Keyboard {
   public:
     AnsweringKeyboard(const Screen& screen, std::size_t budget)
@@ -63,8 +60,10 @@ struct RobustRig {
 
     // The six database files by name, as they stand now.
     std::map<std::string, std::string> databaseBytes() const;
-    // Runs the program; any exception but KeyScriptEnded passes to the caller.
-    RunEnd run();
+    // Runs the program. Returns "" when it ended by one of its own control transfers (or the
+    // key script ran out); otherwise what went wrong (a spent key budget, a fatal error, any
+    // other exception) and the screen at that moment.
+    std::string runFault();
 };
 
 // The screen as text, one row a line, for failure messages.
@@ -72,3 +71,6 @@ std::string screenDump(const Screen& screen);
 
 // Keys of the welcome screens and the path confirmation.
 void pushStartUp(AnsweringKeyboard& keyboard);
+// Keys from the top menu that switch the printer (80 columns), KINSCOPE.OUT and all notes on
+// and include every data item in the report lines.
+void pushEverythingOn(AnsweringKeyboard& keyboard);

@@ -7,7 +7,6 @@
 #include <filesystem>
 #include <functional>
 
-#include "frame/control.h"
 #include "paf/database.h"
 #include "tests/robustness/robust_family.h"
 #include "tests/robustness/robust_run.h"
@@ -43,19 +42,17 @@ void largeHeaderCounts(SmallFamily& f) {
     f.paf.nameHeader = "      30000";
 }
 
-// The individual file cut inside its header; the marriage, notes and name files missing.
-void headerOnlyAndMissing(const TempDir& dir) {
-    dir.write(INDIVIDUAL_FILE_NAME,
-              dir.read(INDIVIDUAL_FILE_NAME).substr(0, HEADER_LENGTHS[1] / 2));
+void missingRecordFiles(const TempDir& dir) {
     for (const char* name : {MARRIAGE_FILE_NAME, NOTES_FILE_NAME, NAME_FILE_NAME}) {
         std::filesystem::remove(dir.path() / name);
     }
 }
 
-void missingRecordFiles(const TempDir& dir) {
-    for (const char* name : {MARRIAGE_FILE_NAME, NOTES_FILE_NAME, NAME_FILE_NAME}) {
-        std::filesystem::remove(dir.path() / name);
-    }
+// The individual file cut inside its header; the marriage, notes and name files missing.
+void headerOnlyAndMissing(const TempDir& dir) {
+    dir.write(INDIVIDUAL_FILE_NAME,
+              dir.read(INDIVIDUAL_FILE_NAME).substr(0, HEADER_LENGTHS[1] / 2));
+    missingRecordFiles(dir);
 }
 
 void oddHeaderTexts(SmallFamily& f) {
@@ -106,11 +103,11 @@ const std::vector<Damage>& damages() {
     return list;
 }
 
-// Keys from the top menu on: one action, its answers typed, the rest answered by the keyboard.
 // Which RIN an action starts from: a family report's starting RIN, an Identify search's
 // first RIN, or none.
 enum class Start { FamilyReport, Identify, None };
 
+// Keys from the top menu on: one action, its answers typed, the rest answered by the keyboard.
 struct Action {
     const char* name;
     Start start;

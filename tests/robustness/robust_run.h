@@ -2,7 +2,6 @@
 // A whole program run on test doubles that cannot hang a test: keys come from a script, then
 // every further question is answered (Enter at a pager stop, leave at a menu) until a key
 // budget is spent. The database files are compared before and after the run.
-#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -28,7 +27,6 @@ class AnsweringKeyboard : public Keyboard {
     // keeps working on one action instead of leaving the program.
     void setTopMenuKey(std::string key) { topMenuKey_ = std::move(key); }
     std::string readKey() override;
-    std::size_t used() const { return used_; }
 
   private:
     std::string answer() const;

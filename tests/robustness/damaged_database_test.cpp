@@ -187,6 +187,39 @@ const std::vector<Action>& actions() {
              k.pushText(rin);
              k.pushText("9999");
          }},
+        // The Select criteria other than all: by a RIN list starting at the RIN given, the
+        // others over every RIN.
+        {"select by RINs", Start::Identify,
+         [](AnsweringKeyboard& k, const std::string& rin) {
+             keys(k, {"7", "2", "Y"});
+             k.pushText(rin);
+             k.pushText("");
+             keys(k, {"2", "9"});
+         }},
+        {"select by search strings", Start::None,
+         [](AnsweringKeyboard& k, const std::string&) {
+             keys(k, {"7", "3", "N"});
+             k.pushText("E");
+             k.pushText("");
+             keys(k, {"1", "9"});
+         }},
+        {"select living females", Start::None,
+         [](AnsweringKeyboard& k, const std::string&) {
+             keys(k, {"7", "6", "N", "3", "3", "9"});
+         }},
+        {"select by year of birth", Start::None,
+         [](AnsweringKeyboard& k, const std::string&) {
+             keys(k, {"7", "7", "N"});
+             k.pushText("1000-2000");
+             keys(k, {"4", "9"});
+         }},
+        {"select by state or country", Start::None,
+         [](AnsweringKeyboard& k, const std::string&) {
+             keys(k, {"7", "8", "N"});
+             k.pushText("England");
+             k.pushText("");
+             keys(k, {"5", "9"});
+         }},
     };
     return list;
 }
@@ -210,6 +243,7 @@ RunOutcome expectSoundRun(const std::string& label, const SmallFamily& family, c
     script(rig.keyboard);
     EXPECT_EQ(rig.runFault(), "");
     EXPECT_EQ(rig.databaseBytes(), before) << "a database file was changed";
+    printf("%s\n%s\n", screenDump(rig.screen).c_str(), rig.printer.bytes().c_str());
     return {rig.printer.bytes(), rig.bell.count};
 }
 

@@ -243,7 +243,6 @@ RunOutcome expectSoundRun(const std::string& label, const SmallFamily& family, c
     script(rig.keyboard);
     EXPECT_EQ(rig.runFault(), "");
     EXPECT_EQ(rig.databaseBytes(), before) << "a database file was changed";
-    printf("%s\n%s\n", screenDump(rig.screen).c_str(), rig.printer.bytes().c_str());
     return {rig.printer.bytes(), rig.bell.count};
 }
 

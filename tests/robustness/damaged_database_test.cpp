@@ -232,9 +232,11 @@ struct RunOutcome {
 
 // Runs the keys over the database; fails the test on anything but a control transfer.
 RunOutcome expectSoundRun(const std::string& label, const SmallFamily& family, const Damage& damage,
-                          const std::function<void(AnsweringKeyboard&)>& script) {
+                          const std::function<void(AnsweringKeyboard&)>& script,
+                          long freeBytes = FREE_MEMORY_BYTES) {
     SCOPED_TRACE(label);
     RobustRig rig(KEY_BUDGET);
+    rig.memory.setFreeBytes(freeBytes);
     family.paf.write(rig.dir);
     if (damage.afterWriting) damage.afterWriting(rig.dir);
     const auto before = rig.databaseBytes();
@@ -281,6 +283,25 @@ TEST(DamagedDatabase, EveryActionEndsSoundly) {
             if (intact) {
                 EXPECT_NE(outcome.printed, "") << label;
             }
+        }
+    }
+}
+
+// The sort keeps its records in the free memory: too little of it, over a database whose
+// header promises more individuals than the file holds, must still end soundly.
+TEST(DamagedDatabase, SelectSortWithLittleMemoryEndsSoundly) {
+    const Damage& damage = damages().at(5);
+    ASSERT_STREQ(damage.name, "header counts beyond the files");
+    SmallFamily family;
+    damage.bend(family);
+    for (const long freeBytes : {0L, 1000L, 20000L, 60000L}) {
+        for (const char* sortKey : {"1", "3"}) {
+            expectSoundRun(
+                "free bytes " + std::to_string(freeBytes) + ", sort " + sortKey, family, damage,
+                [&](AnsweringKeyboard& k) {
+                    keys(k, {"7", "1", sortKey, "9"});
+                },
+                freeBytes);
         }
     }
 }

@@ -5,23 +5,6 @@
 
 namespace {
 
-// Byte offsets of the fields the program reads, as the files lay them down.
-namespace individual_at {
-constexpr std::size_t SURNAME = 0, GIVEN1 = 2, GIVEN2 = 4, GIVEN3 = 6, SEX = 10;
-constexpr std::size_t BIRTH = 11, BIRTH_PLACE = 15, CHRISTENING = 23, CHRISTENING_PLACE = 27;
-constexpr std::size_t DEATH = 35, DEATH_PLACE = 39, BURIAL = 47, BURIAL_PLACE = 51;
-constexpr std::size_t NEXT_SIBLING = 74, OWN_MRIN = 76, PARENTS_MRIN = 78, ID_NUMBER = 80;
-constexpr std::size_t NOTES = 90;
-}  // namespace individual_at
-
-namespace marriage_at {
-constexpr std::size_t HUSBAND = 0, WIFE = 2, FIRST_CHILD = 4, DATE = 6, PLACE = 10;
-constexpr std::size_t HUSBAND_NEXT = 23, WIFE_NEXT = 25;
-}  // namespace marriage_at
-
-constexpr std::size_t NEXT_NOTES_AT = 0, NOTES_TEXT_AT = 2;
-constexpr std::size_t PIECE_TEXT_AT = 2;
-
 std::uint8_t byteAt(std::string_view record, std::size_t offset) {
     return offset < record.size() ? static_cast<std::uint8_t>(record[offset]) : 0;
 }
@@ -126,8 +109,8 @@ MarriageRecord decodeMarriage(std::string_view r) {
 }
 
 void decodeNotes(std::string_view r, NotesRecord& rec) {
-    rec.nextNotesRef = readInt16(r, NEXT_NOTES_AT);
-    fieldBytes(r, NOTES_TEXT_AT, NOTES_TEXT_LENGTH, rec.notesText);
+    rec.nextNotesRef = readInt16(r, notes_at::NEXT_NOTES);
+    fieldBytes(r, notes_at::TEXT, NOTES_TEXT_LENGTH, rec.notesText);
 }
 
 NotesRecord decodeNotes(std::string_view record) {
@@ -137,7 +120,7 @@ NotesRecord decodeNotes(std::string_view record) {
 }
 
 void decodeName(std::string_view r, NameRecord& rec) {
-    fieldBytes(r, PIECE_TEXT_AT, NAME_PIECE_LENGTH, rec.pieceText);
+    fieldBytes(r, name_at::PIECE_TEXT, NAME_PIECE_LENGTH, rec.pieceText);
 }
 
 NameRecord decodeName(std::string_view record) {

@@ -20,6 +20,29 @@ inline constexpr int HEADER_COUNT_LENGTH = 11;
 
 using PlaceRefs = std::array<int, 4>;
 
+// Byte offsets of the fields the program reads, as the files lay them down; the database
+// builder writes the same layout.
+namespace individual_at {
+inline constexpr std::size_t SURNAME = 0, GIVEN1 = 2, GIVEN2 = 4, GIVEN3 = 6, SEX = 10;
+inline constexpr std::size_t BIRTH = 11, BIRTH_PLACE = 15, CHRISTENING = 23, CHRISTENING_PLACE = 27;
+inline constexpr std::size_t DEATH = 35, DEATH_PLACE = 39, BURIAL = 47, BURIAL_PLACE = 51;
+inline constexpr std::size_t NEXT_SIBLING = 74, OWN_MRIN = 76, PARENTS_MRIN = 78, ID_NUMBER = 80;
+inline constexpr std::size_t NOTES = 90;
+}  // namespace individual_at
+
+namespace marriage_at {
+inline constexpr std::size_t HUSBAND = 0, WIFE = 2, FIRST_CHILD = 4, DATE = 6, PLACE = 10;
+inline constexpr std::size_t HUSBAND_NEXT = 23, WIFE_NEXT = 25;
+}  // namespace marriage_at
+
+namespace notes_at {
+inline constexpr std::size_t NEXT_NOTES = 0, TEXT = 2;
+}  // namespace notes_at
+
+namespace name_at {
+inline constexpr std::size_t PIECE_TEXT = 2;
+}  // namespace name_at
+
 struct IndividualRecord {
     int surnameRef = 0;
     int givenRef1 = 0;

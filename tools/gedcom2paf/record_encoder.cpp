@@ -1,8 +1,6 @@
 #include "tools/gedcom2paf/record_encoder.h"
 
 namespace {
-constexpr std::size_t NAME_PIECE_OFFSET = 2;
-
 void putInt16(std::string& record, std::size_t offset, int value) {
     auto bits = static_cast<std::uint16_t>(value);
     record[offset] = static_cast<char>(bits & 0xFF);
@@ -35,52 +33,53 @@ std::string headerRecord(int count, int recordLength) {
     return count11 + std::string(recordLength - HEADER_COUNT_LENGTH, fill);
 }
 
-// The offsets below are those of the record layouts the decoders read.
 std::string individualRecordBytes(const IndividualRecord& r) {
+    using namespace individual_at;
     std::string b(INDIVIDUAL_RECORD_LENGTH, '\0');
-    putInt16(b, 0, r.surnameRef);
-    putInt16(b, 2, r.givenRef1);
-    putInt16(b, 4, r.givenRef2);
-    putInt16(b, 6, r.givenRef3);
-    b[10] = r.sex;
-    putDate(b, 11, r.birthDate);
-    putPlace(b, 15, r.birthPlaceRefs);
-    putDate(b, 23, r.christeningDate);
-    putPlace(b, 27, r.christeningPlaceRefs);
-    putDate(b, 35, r.deathDate);
-    putPlace(b, 39, r.deathPlaceRefs);
-    putDate(b, 47, r.burialDate);
-    putPlace(b, 51, r.burialPlaceRefs);
-    putInt16(b, 74, r.nextSiblingRin);
-    putInt16(b, 76, r.ownMrin);
-    putInt16(b, 78, r.parentsMrin);
-    putText(b, 80, r.idNumber, ID_NUMBER_LENGTH);
-    putInt16(b, 90, r.notesRef);
+    putInt16(b, SURNAME, r.surnameRef);
+    putInt16(b, GIVEN1, r.givenRef1);
+    putInt16(b, GIVEN2, r.givenRef2);
+    putInt16(b, GIVEN3, r.givenRef3);
+    b[SEX] = r.sex;
+    putDate(b, BIRTH, r.birthDate);
+    putPlace(b, BIRTH_PLACE, r.birthPlaceRefs);
+    putDate(b, CHRISTENING, r.christeningDate);
+    putPlace(b, CHRISTENING_PLACE, r.christeningPlaceRefs);
+    putDate(b, DEATH, r.deathDate);
+    putPlace(b, DEATH_PLACE, r.deathPlaceRefs);
+    putDate(b, BURIAL, r.burialDate);
+    putPlace(b, BURIAL_PLACE, r.burialPlaceRefs);
+    putInt16(b, NEXT_SIBLING, r.nextSiblingRin);
+    putInt16(b, OWN_MRIN, r.ownMrin);
+    putInt16(b, PARENTS_MRIN, r.parentsMrin);
+    putText(b, ID_NUMBER, r.idNumber, ID_NUMBER_LENGTH);
+    putInt16(b, NOTES, r.notesRef);
     return b;
 }
 
 std::string marriageRecordBytes(const MarriageRecord& r) {
+    using namespace marriage_at;
     std::string b(MARRIAGE_RECORD_LENGTH, '\0');
-    putInt16(b, 0, r.husbandRin);
-    putInt16(b, 2, r.wifeRin);
-    putInt16(b, 4, r.firstChildRin);
-    putDate(b, 6, r.marriageDate);
-    putPlace(b, 10, r.marriagePlaceRefs);
-    putInt16(b, 23, r.husbandNextMrin);
-    putInt16(b, 25, r.wifeNextMrin);
+    putInt16(b, HUSBAND, r.husbandRin);
+    putInt16(b, WIFE, r.wifeRin);
+    putInt16(b, FIRST_CHILD, r.firstChildRin);
+    putDate(b, DATE, r.marriageDate);
+    putPlace(b, PLACE, r.marriagePlaceRefs);
+    putInt16(b, HUSBAND_NEXT, r.husbandNextMrin);
+    putInt16(b, WIFE_NEXT, r.wifeNextMrin);
     return b;
 }
 
 std::string notesRecordBytes(int nextNotesRef, const std::string& text) {
     std::string b(NOTES_RECORD_LENGTH, '\0');
-    putInt16(b, 0, nextNotesRef);
-    b.replace(2, NOTES_TEXT_LENGTH, fieldBytes(text, NOTES_TEXT_LENGTH));
+    putInt16(b, notes_at::NEXT_NOTES, nextNotesRef);
+    b.replace(notes_at::TEXT, NOTES_TEXT_LENGTH, fieldBytes(text, NOTES_TEXT_LENGTH));
     return b;
 }
 
 std::string nameRecordBytes(const std::string& piece) {
     std::string b(NAME_RECORD_LENGTH, '\0');
-    putText(b, NAME_PIECE_OFFSET, piece, NAME_PIECE_LENGTH);
+    putText(b, name_at::PIECE_TEXT, piece, NAME_PIECE_LENGTH);
     return b;
 }
 

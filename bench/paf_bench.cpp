@@ -6,12 +6,11 @@
 #include <memory>
 #include <string>
 
+#include "bench/large_database.h"
 #include "frame/program.h"
 #include "paf/database.h"
 #include "paf/loaders.h"
 #include "paf/text.h"
-#include "tools/gedcom2paf/builder.h"
-#include "tools/gedcom2paf/large_family.h"
 
 namespace {
 
@@ -41,12 +40,7 @@ struct BenchProgram {
 fs::path largeDatabase() {
     const fs::path demo = fs::path(KINSCOPE_BINARY_DIR) / "demo" / "large";
     if (fs::exists(demo / INDIVIDUAL_FILE_NAME)) return demo;
-    const fs::path own = fs::temp_directory_path() / "kinscope-bench-large";
-    BuildOptions options;
-    options.force = true;
-    const BuildReport report = buildPafDatabase(largeFamilyGedcom(LARGE_FAMILY_SIZE), own, options);
-    if (!report.built) throw std::runtime_error("cannot build " + own.string());
-    return own;
+    return builtLargeDatabase("kinscope-bench-large");
 }
 
 BenchProgram& bench() {

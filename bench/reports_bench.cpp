@@ -18,12 +18,11 @@
 #include <string>
 #include <vector>
 
+#include "bench/large_database.h"
 #include "frame/configuration.h"
 #include "frame/program.h"
 #include "frame/top_level.h"
 #include "paf/database.h"
-#include "tools/gedcom2paf/builder.h"
-#include "tools/gedcom2paf/large_family.h"
 
 namespace {
 
@@ -35,12 +34,6 @@ constexpr int FAMILY_LIMIT = 10;              // the children report's tables
 constexpr int CHILD_LIMIT = 20;
 constexpr const char* ENTER = "\r";
 
-fs::path benchDirectory(const char* name) {
-    const fs::path dir = fs::temp_directory_path() / name;
-    fs::create_directories(dir);
-    return dir;
-}
-
 std::string fileBytes(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
     std::ostringstream bytes;
@@ -48,18 +41,8 @@ std::string fileBytes(const fs::path& path) {
     return bytes.str();
 }
 
-// Built afresh once a run, so a copy left by a run over an earlier family is never used.
 fs::path largeDatabase() {
-    static const fs::path dir = [] {
-        const fs::path built = benchDirectory("kinscope-bench-reports-data");
-        BuildOptions options;
-        options.force = true;
-        const BuildReport report =
-            buildPafDatabase(largeFamilyGedcom(LARGE_FAMILY_SIZE), built, options);
-        if (!report.built) throw std::runtime_error("cannot build " + built.string());
-        return built;
-    }();
-    return dir;
+    return builtLargeDatabase("kinscope-bench-reports-data");
 }
 
 // The working directory: the supplied KINSCOPE.CFN with the large database as data path and

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/large_database.h"
 #include "frame/program.h"
 #include "paf/database.h"
 #include "select/list_pass.h"
@@ -17,8 +18,6 @@
 #include "select/selection_pass.h"
 #include "select/sort_records.h"
 #include "select/sort_store.h"
-#include "tools/gedcom2paf/builder.h"
-#include "tools/gedcom2paf/large_family.h"
 
 namespace {
 
@@ -26,24 +25,8 @@ namespace fs = std::filesystem;
 
 constexpr int PAGER_KEYS = 200;  // Enter at every list pager stop
 
-fs::path benchDirectory(const char* name) {
-    const fs::path dir = fs::temp_directory_path() / name;
-    fs::create_directories(dir);
-    return dir;
-}
-
-// Built afresh once a run, so a copy left by a run over an earlier family is never used.
 fs::path largeDatabase() {
-    static const fs::path dir = [] {
-        const fs::path built = benchDirectory("kinscope-bench-select-data");
-        BuildOptions options;
-        options.force = true;
-        const BuildReport report =
-            buildPafDatabase(largeFamilyGedcom(LARGE_FAMILY_SIZE), built, options);
-        if (!report.built) throw std::runtime_error("cannot build " + built.string());
-        return built;
-    }();
-    return dir;
+    return builtLargeDatabase("kinscope-bench-select-data");
 }
 
 // The program on quiet stand-ins, everyone selected and sorted by name; SORTWK.WRK goes to a

@@ -8,7 +8,6 @@
 
 namespace {
 
-constexpr const char* FORM_FEED = "\f";
 constexpr int LAST_KEPT_ROW = STORED_PAGE_FIRST_ROW + STORED_PAGE_ROWS - 1;
 
 bool fileOrPrinterOn(const Program& p) {
@@ -93,7 +92,7 @@ void showCountedLine(Program& p, std::string_view text, int count, int& line, in
 
 void countPrinterLine(Program& p, int& line, int& page) {
     if (line >= PRINTER_PAGE_LINES) {
-        printLine(p, FORM_FEED);
+        printFormFeed(p);
         ++page;
         printPageHeader(p, line, page);
     }

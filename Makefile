@@ -2,7 +2,7 @@
 BUILD_DIR ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 DEMO_DIR ?= $(BUILD_DIR)/demo
-DEB_PACKAGES = cmake g++ make libncurses-dev libgtest-dev libbenchmark-dev tmux
+DEB_PACKAGES = cmake g++ make libncurses-dev libgtest-dev libbenchmark-dev tmux groff-base
 
 .PHONY: all build test run bench deps clean sanitize
 
@@ -33,7 +33,9 @@ build: deps $(BUILD_DIR)/CMakeCache.txt
 test: build
 	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS) --timeout 300
 
-run: build
+# Only what the demo needs: the program, its data files and the database builder.
+run: deps $(BUILD_DIR)/CMakeCache.txt
+	cmake --build $(BUILD_DIR) -j $(JOBS) --target kinscope datafiles gedcom2paf
 	tools/make_demo.sh $(BUILD_DIR) $(DEMO_DIR)
 	cd $(DEMO_DIR) && $(abspath $(BUILD_DIR))/kinscope
 

@@ -35,11 +35,11 @@ std::string trimmed(std::string_view text) {
 }
 
 // The GEDCOM form of a code-page-437 text as the units a line may be split between: one
-// character each, an escaped "@@" kept whole.
+// character each, an escaped "@@" kept whole. Blanks at the end are dropped.
 std::vector<std::string> valueUnits(std::string_view cp437) {
     std::vector<std::string> units;
     units.reserve(cp437.size());
-    for (char c : withoutTrailingBlanks(cp437)) {
+    for (char c : cp437) {
         const bool control = static_cast<unsigned char>(c) < CONTROL_LIMIT || c == DELETE_CHARACTER;
         if (control) {
             units.emplace_back(" ");
@@ -49,6 +49,7 @@ std::vector<std::string> valueUnits(std::string_view cp437) {
             units.push_back(cp437ToUtf8(std::string_view(&c, 1)));
         }
     }
+    while (!units.empty() && units.back() == " ") units.pop_back();
     return units;
 }
 

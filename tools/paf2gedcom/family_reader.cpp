@@ -1,17 +1,19 @@
 #include "tools/paf2gedcom/family_reader.h"
 
+#include <algorithm>
 #include <set>
 
+#include "paf/loaders.h"
+#include "paf/names.h"
+#include "paf/notes_reader.h"
 #include "tools/paf2gedcom/note_paragraphs.h"
 
 namespace {
 
 class FamilyReader {
   public:
-    explicit FamilyReader(const PafDatabase& db)
-        : db_(db),
-          individuals_(db.individualCount),
-          families_(static_cast<int>(std::max(0L, db.marriageFile.recordCount() - 1))) {}
+    explicit FamilyReader(PafDatabase& db)
+        : db_(db), families_(static_cast<int>(std::max(0L, db.marriageFile.recordCount() - 1))) {}
 
     ExportDatabase read() {
         ExportDatabase out;
@@ -19,108 +21,85 @@ class FamilyReader {
         out.submitterName = db_.submitterName;
         out.submitterAddress = {db_.submitterAddress1, db_.submitterAddress2, db_.submitterAddress3,
                                 db_.submitterAddress4};
-        for (int rin = 1; rin <= individuals_; ++rin) out.people.push_back(person(rin));
+        for (int rin = 1; rin <= db_.individualCount; ++rin) out.people.push_back(person(rin));
         for (int mrin = 1; mrin <= families_; ++mrin) out.families.push_back(family(mrin));
         return out;
     }
 
   private:
-    bool isPerson(int rin) const { return rin >= 1 && rin <= individuals_; }
+    // A family is a record the marriage file holds: a link beyond the file names none.
     bool isFamily(int mrin) const { return mrin >= 1 && mrin <= families_; }
 
-    IndividualRecord individual(int rin) const {
-        return decodeIndividual(db_.individualFile.recordView(rin + 1L));
-    }
-    MarriageRecord marriage(int mrin) const {
-        return decodeMarriage(db_.marriageFile.recordView(mrin + 1L));
-    }
-
-    // A piece that fills its field without a NUL is no piece; reference 0 is none.
-    std::string piece(int ref) const {
-        if (ref <= 0) return {};
-        const std::string text = decodeName(db_.nameFile.recordView(ref + 1L)).pieceText;
-        const std::size_t end = text.find('\0');
-        return end == std::string::npos ? std::string() : text.substr(0, end);
-    }
-
-    PlaceLevels place(const PlaceRefs& refs) const {
-        PlaceLevels levels;
-        for (std::size_t i = 0; i < refs.size(); ++i) levels[i] = piece(refs[i]);
-        return levels;
-    }
-
-    ExportEvent event(const StoredDate& date, const PlaceRefs& refs) const {
-        return ExportEvent{date, place(refs)};
-    }
-
-    std::string notesText(int ref) const {
-        std::string text;
-        std::set<int> visited;
-        const long records = db_.notesFile.recordCount();
-        while (ref > 0 && ref + 1L <= records && visited.insert(ref).second) {
-            const NotesRecord r = decodeNotes(db_.notesFile.recordView(ref + 1L));
-            text += r.notesText;
-            ref = r.nextNotesRef;
-        }
-        return text;
+    ExportEvent event(const StoredDate& date, const PlaceRefs& refs) {
+        ExportEvent e{date, {}};
+        for (std::size_t i = 0; i < refs.size(); ++i) e.place[i] = namePieceText(db_, refs[i]);
+        return e;
     }
 
     // The person's marriages from ownMrin on, each followed by the partner's next marriage:
-    // the husband's when the person is the husband of it, the wife's when the wife, else as the
-    // person's sex says.
-    std::vector<int> marriages(int rin, const IndividualRecord& r) const {
+    // the husband's when the person is the husband of it, the wife's when the wife, and else as
+    // the loaders follow it, by the person's sex.
+    std::vector<int> marriages(int rin, const IndividualRecord& r) {
         std::vector<int> chain;
         std::set<int> visited;
         for (int mrin = r.ownMrin; isFamily(mrin) && visited.insert(mrin).second;) {
             chain.push_back(mrin);
-            const MarriageRecord m = marriage(mrin);
-            const bool husband = m.husbandRin == rin || (m.wifeRin != rin && r.sex == 'M');
-            const bool wife = !husband && (m.wifeRin == rin || r.sex == 'F');
-            mrin = husband ? m.husbandNextMrin : wife ? m.wifeNextMrin : 0;
+            readMarriage(db_, mrin);
+            const MarriageRecord& m = db_.marriage;
+            if (m.husbandRin == rin) {
+                mrin = m.husbandNextMrin;
+            } else if (m.wifeRin == rin) {
+                mrin = m.wifeNextMrin;
+            } else {
+                mrin = nextMarriageOf(db_, r.sex);
+            }
         }
         return chain;
     }
 
-    ExportPerson person(int rin) const {
-        const IndividualRecord r = individual(rin);
+    ExportPerson person(int rin) {
+        readIndividual(db_, rin);
+        const IndividualRecord r = db_.individual;
         ExportPerson p;
         p.rin = rin;
-        p.surname = piece(r.surnameRef);
-        p.given = {piece(r.givenRef1), piece(r.givenRef2), piece(r.givenRef3)};
+        p.surname = namePieceText(db_, r.surnameRef);
+        p.given = {namePieceText(db_, r.givenRef1), namePieceText(db_, r.givenRef2),
+                   namePieceText(db_, r.givenRef3)};
         p.sex = r.sex;
         p.birth = event(r.birthDate, r.birthPlaceRefs);
         p.christening = event(r.christeningDate, r.christeningPlaceRefs);
         p.death = event(r.deathDate, r.deathPlaceRefs);
         p.burial = event(r.burialDate, r.burialPlaceRefs);
         p.idNumber = r.idNumber.substr(0, r.idNumber.find('\0'));
-        p.notes = noteParagraphs(notesText(r.notesRef));
+        p.notes = noteParagraphs(notesChainText(db_, r.notesRef));
         if (isFamily(r.parentsMrin)) p.parentsMrin = r.parentsMrin;
         p.marriages = marriages(rin, r);
         return p;
     }
 
-    ExportFamily family(int mrin) const {
-        const MarriageRecord m = marriage(mrin);
+    ExportFamily family(int mrin) {
+        readMarriage(db_, mrin);
+        const MarriageRecord m = db_.marriage;
         ExportFamily f;
         f.mrin = mrin;
-        if (isPerson(m.husbandRin)) f.husbandRin = m.husbandRin;
-        if (isPerson(m.wifeRin)) f.wifeRin = m.wifeRin;
+        if (isPerson(db_, m.husbandRin)) f.husbandRin = m.husbandRin;
+        if (isPerson(db_, m.wifeRin)) f.wifeRin = m.wifeRin;
         std::set<int> visited;
-        for (int rin = m.firstChildRin; isPerson(rin) && visited.insert(rin).second;
-             rin = individual(rin).nextSiblingRin) {
+        for (int rin = m.firstChildRin; isPerson(db_, rin) && visited.insert(rin).second;) {
             f.children.push_back(rin);
+            readIndividual(db_, rin);
+            rin = db_.individual.nextSiblingRin;
         }
         f.marriage = event(m.marriageDate, m.marriagePlaceRefs);
         return f;
     }
 
-    const PafDatabase& db_;
-    int individuals_;
+    PafDatabase& db_;
     int families_;
 };
 
 }  // namespace
 
-ExportDatabase readExportDatabase(const PafDatabase& db) {
+ExportDatabase readExportDatabase(PafDatabase& db) {
     return FamilyReader(db).read();
 }

@@ -6,4 +6,5 @@
 // Every individual 1..individualCount and every family the marriage file holds. Damaged links
 // are handled as the loaders handle them: a link outside 1..count is left out, and a chain of
 // children, marriages or notes ends at its first repeat.
-ExportDatabase readExportDatabase(const PafDatabase& db);
+// The database's record buffers are used for the reading.
+ExportDatabase readExportDatabase(PafDatabase& db);

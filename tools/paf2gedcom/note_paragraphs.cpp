@@ -1,22 +1,26 @@
 #include "tools/paf2gedcom/note_paragraphs.h"
 
-#include <algorithm>
+#include <string>
 
-namespace {
-constexpr char PARAGRAPH_START = 1;
-}  // namespace
+#include "paf/notes_reader.h"
 
 std::vector<NoteParagraph> noteParagraphs(std::string_view text) {
     std::vector<NoteParagraph> paragraphs;
-    std::size_t at = 0;
-    while (at < text.size()) {
-        const bool starts = text[at] == PARAGRAPH_START;
-        const std::size_t start = at + 1;
-        const std::size_t end = std::min(text.find('\0', start), text.size());
-        if (end <= start) break;
-        if (starts || paragraphs.empty()) paragraphs.emplace_back();
-        paragraphs.back().emplace_back(text.substr(start, end - start));
-        at = end + 1;
+    NoteLines lines{std::string(text)};
+    bool paragraphStart = false;
+    for (;;) {
+        const std::string line = lines.next(paragraphStart);
+        if (paragraphStart) {
+            // The marker of a new paragraph; its first line comes next.
+            paragraphStart = false;
+            paragraphs.emplace_back();
+            continue;
+        }
+        if (line.empty()) break;
+        if (paragraphs.empty()) paragraphs.emplace_back();
+        paragraphs.back().push_back(line);
     }
+    // A paragraph start followed by the empty line that ends the notes holds nothing.
+    if (!paragraphs.empty() && paragraphs.back().empty()) paragraphs.pop_back();
     return paragraphs;
 }

@@ -7,6 +7,7 @@
 #include "output/headings.h"
 #include "output/output_state.h"
 #include "paf/context.h"
+#include "platform/before_wait.h"
 #include "platform/bell.h"
 #include "platform/clock.h"
 #include "platform/files.h"
@@ -28,8 +29,16 @@ struct Platform {
 };
 
 struct Program {
-    explicit Program(Platform platform) : io(platform) {}
+    // Every wait for the user first writes out the report files (flushReportFiles).
+    explicit Program(Platform platform);
+    Program(const Program&) = delete;
+    Program& operator=(const Program&) = delete;
 
+  private:
+    KeyboardBeforeWait keysAfterFlush_;
+    ClockBeforeWait clockAfterFlush_;
+
+  public:
     Platform io;
     Settings settings;
     DisplayState display;

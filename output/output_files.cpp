@@ -24,6 +24,12 @@ void writeLine(Program& p, std::unique_ptr<AppendFile>& file, const char* name,
     file->write(reportFileText(text) + LINE_END);
 }
 
+// The last lines are written before the file is let go, so a failure is reported.
+void closeFile(std::unique_ptr<AppendFile>& file) {
+    if (file) file->flush();
+    file.reset();
+}
+
 }  // namespace
 
 void openAsciiFile(Program& p) {
@@ -31,7 +37,7 @@ void openAsciiFile(Program& p) {
 }
 
 void closeAsciiFile(Program& p) {
-    p.outputFiles.asciiFile.reset();
+    closeFile(p.outputFiles.asciiFile);
 }
 
 void openSpreadsheetFile(Program& p) {
@@ -39,12 +45,19 @@ void openSpreadsheetFile(Program& p) {
 }
 
 void closeSpreadsheetFile(Program& p) {
-    p.outputFiles.spreadsheetFile.reset();
+    closeFile(p.outputFiles.spreadsheetFile);
 }
 
 void closeOutputFiles(Program& p) {
     closeAsciiFile(p);
     closeSpreadsheetFile(p);
+}
+
+void flushReportFiles(Program& p) {
+    for (AppendFile* file : {p.outputFiles.asciiFile.get(), p.outputFiles.spreadsheetFile.get()}) {
+        if (file != nullptr) file->flush();
+    }
+    p.io.printer.flush();
 }
 
 void writeAsciiLine(Program& p, std::string_view text) {

@@ -39,3 +39,7 @@ void SpoolPrinter::send(std::string_view bytes) {
     if (!spool_) spool_ = files_.openAppend(outputPath_() + PRINTER_SPOOL_NAME);
     spool_->write(filter_.apply(bytes));
 }
+
+void SpoolPrinter::flush() {
+    if (spool_) spool_->flush();
+}

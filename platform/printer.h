@@ -18,6 +18,8 @@ class Printer {
     virtual ~Printer() = default;
     virtual void send(std::string_view bytes) = 0;
     virtual void setLineWidth(int width) = 0;
+    // What was sent reaches the spool now; fatal on failure.
+    virtual void flush() {}
 };
 
 // Applies the line width to a byte stream; shared by the spool printer and the test double.
@@ -37,6 +39,7 @@ class SpoolPrinter : public Printer {
     SpoolPrinter(FileSystem& files, std::function<std::string()> outputPath);
     void send(std::string_view bytes) override;
     void setLineWidth(int width) override { filter_.setWidth(width); }
+    void flush() override;
 
   private:
     FileSystem& files_;

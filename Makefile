@@ -2,7 +2,7 @@
 BUILD_DIR ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 DEMO_DIR ?= $(BUILD_DIR)/demo
-DEB_PACKAGES = cmake g++ make libncurses-dev libgtest-dev libbenchmark-dev tmux
+DEB_PACKAGES = cmake g++ make libncurses-dev libgtest-dev libbenchmark-dev libicu-dev tmux
 
 .PHONY: all build test run bench deps clean
 

@@ -249,6 +249,7 @@ TEST(BuilderRefusals, LeaveTheDirectoryAsItWas) {
     force.force = true;
     EXPECT_TRUE(buildPafDatabase(fixtureText(), dir, force).built);
     EXPECT_EQ(headerCount(rig.dir.read("PAF/INDIV2.DAT")), 6);
+    EXPECT_FALSE(rig.dir.exists("PAF/name2.dat"));  // replaced, not left beside the new one
 
     // A broken file with --force: the database built before stays whole.
     const std::string before = rig.dir.read("PAF/INDIV2.DAT");
@@ -258,7 +259,7 @@ TEST(BuilderRefusals, LeaveTheDirectoryAsItWas) {
     EXPECT_FALSE(broken.built);
     EXPECT_NE(broken.error.find("TRLR"), std::string::npos) << broken.error;
     EXPECT_EQ(rig.dir.read("PAF/INDIV2.DAT"), before);
-    EXPECT_EQ(filesIn(dir).size(), 7u);  // the six and name2.dat, no temporary file
+    EXPECT_EQ(filesIn(dir).size(), 6u);  // no temporary file
 }
 
 TEST(BuilderRefusals, BrokenGedcomWritesNothing) {
@@ -314,7 +315,7 @@ TEST(BuilderSize, KeepsAConnectedPartAroundAPerson) {
     for (int mrin = 1; mrin <= families; ++mrin) {
         readMarriage(p, mrin);
         const MarriageRecord m = p.db.marriage;
-        EXPECT_TRUE(m.husbandRin > 0 || m.wifeRin > 0) << mrin;
+        EXPECT_TRUE(m.husbandRin > 0 || m.wifeRin > 0 || m.firstChildRin > 0) << mrin;
         EXPECT_LE(m.husbandRin, people);
         EXPECT_LE(m.wifeRin, people);
         int steps = 0;

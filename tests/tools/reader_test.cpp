@@ -63,7 +63,7 @@ TEST(GedcomReader, TurnsUtf8AndAnsiIntoCodePage437) {
     GedcomFile euro = readGedcom("0 HEAD\n0 @I1@ INDI\n1 NAME \xE2\x82\xAC /Ash/\n0 TRLR\n");
     EXPECT_EQ(euro.records[1].childValue("NAME"), "? /Ash/");
     ASSERT_EQ(euro.notices.size(), 1u);
-    EXPECT_NE(euro.notices[0].find("line 3"), std::string::npos);
+    EXPECT_NE(euro.notices[0].message().find("line 3"), std::string::npos);
 }
 
 TEST(FamilyTreeLinks, GoBothWaysAndDropWhatCannotBeKept) {
@@ -86,7 +86,7 @@ TEST(FamilyTreeLinks, GoBothWaysAndDropWhatCannotBeKept) {
     EXPECT_EQ(tree.families[0].children, (std::vector<int>{3, 2, 4}));  // CHIL order, then FAMC
     EXPECT_TRUE(tree.families[1].children.empty());
     std::string notices;
-    for (const std::string& n : tree.notices) notices += n + "\n";
+    for (const Notice& n : tree.notices) notices += n.message() + "\n";
     EXPECT_NE(notices.find("line 6: _MILT"), std::string::npos) << notices;
     EXPECT_NE(notices.find("line 11: second parents' family @F2@"), std::string::npos) << notices;
     EXPECT_NE(notices.find("line 20: @I9@ is not in the file"), std::string::npos) << notices;
@@ -113,8 +113,8 @@ TEST(FamilyTreeRecords, TakeNotesSubmitterAndTitle) {
     EXPECT_EQ(tree.people[0].notes[1].lines,
               (std::vector<std::string>{"Kept apart", "and joined"}));
     ASSERT_EQ(tree.notices.size(), 2u);
-    EXPECT_NE(tree.notices[0].find("line 15: note @N2@"), std::string::npos);
-    EXPECT_NE(tree.notices[1].find("line 18: SOUR record"), std::string::npos);
+    EXPECT_NE(tree.notices[0].message().find("line 15: note @N2@"), std::string::npos);
+    EXPECT_NE(tree.notices[1].message().find("line 18: SOUR record"), std::string::npos);
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 // sets, and the links made to go both ways.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "tools/gedcom2paf/family_tree.h"
 #include "tools/gedcom2paf/gedcom_reader.h"
 
@@ -115,6 +117,37 @@ TEST(FamilyTreeRecords, TakeNotesSubmitterAndTitle) {
     ASSERT_EQ(tree.notices.size(), 2u);
     EXPECT_NE(tree.notices[0].message().find("line 15: note @N2@"), std::string::npos);
     EXPECT_NE(tree.notices[1].message().find("line 18: SOUR record"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(FamilyTreeLinks, LeaveOutDuplicatesAndAPersonAsHisOwnParentOrChild) {
+    const char* text =
+        "0 HEAD\n"
+        "0 @I1@ INDI\n1 FAMS @F1@\n1 FAMS @F1@\n1 FAMC @F1@\n"  // lines 2-5: own father
+        "0 @I2@ INDI\n1 FAMC @F1@\n1 FAMC @F1@\n"               // lines 6-8
+        "0 @I3@ INDI\n"                                         // line 9
+        "0 @F1@ FAM\n1 HUSB @I1@\n1 HUSB @I3@\n1 CHIL @I2@\n1 CHIL @I2@\n1 CHIL @I1@\n"
+        "0 TRLR\n";  // the family: lines 10-15
+    FamilyTree tree = readFamilyTree(readGedcom(text));
+    EXPECT_EQ(tree.families[0].husband, 0);
+    EXPECT_EQ(tree.families[0].children, (std::vector<int>{1}));
+    EXPECT_EQ(tree.people[0].marriages, (std::vector<int>{0}));
+    EXPECT_EQ(tree.people[0].parentFamily, -1);
+    EXPECT_TRUE(tree.people[2].marriages.empty());
+    std::vector<std::string> messages;
+    for (const Notice& n : tree.notices) messages.push_back(n.message());
+    std::sort(messages.begin(), messages.end());
+    EXPECT_EQ(messages, (std::vector<std::string>{
+                            "line 12: second HUSB of the family left out",
+                            "line 14: CHIL @I2@ given twice: left out",
+                            "line 15: @I1@ cannot be a child in own family @F1@: left out",
+                            "line 4: FAMS @F1@ given twice: left out",
+                            "line 5: @I1@ cannot be a child in own family @F1@: left out",
+                            "line 8: FAMC @F1@ given twice: left out",
+                        }));
 }
 
 }  // namespace

@@ -76,7 +76,7 @@ StoredDate ImageBuilder::date(const EventText& event) {
     }
     if (read.approximated) {
         notices_.push_back(lineNotice(
-            event.dateLine, "date \"" + event.date + "\" approximated as its first date, about"));
+            event.dateLine, "date \"" + event.date + "\" approximated as " + read.keptAs));
     }
     return *read.stored;
 }

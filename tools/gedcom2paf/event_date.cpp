@@ -63,7 +63,8 @@ EventDate readEventDate(std::string_view text) {
     }
     if (start != end && isQualifier(*start)) ++start;
     if (start == end) return date;
-    date.stored = encodePafDate(std::string(ABOUT) + " " + joined(start, end));
+    date.keptAs = std::string(ABOUT) + " " + joined(start, end);
+    date.stored = encodePafDate(date.keptAs);
     date.approximated = date.stored.has_value();
     return date;
 }

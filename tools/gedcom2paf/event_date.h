@@ -3,6 +3,7 @@
 // as they are, an interpreted date (INT date (phrase)) as its date, and a range or period
 // (BET x AND y, FROM x TO y, BET x, TO y) as its first date, "about".
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "paf/date.h"
@@ -10,6 +11,7 @@
 struct EventDate {
     std::optional<StoredDate> stored;  // nullopt when the text is not understood
     bool approximated = false;         // a range kept as its first date, "about"
+    std::string keptAs;                // with approximated: that date, "ABT 1670"
 };
 
 EventDate readEventDate(std::string_view text);

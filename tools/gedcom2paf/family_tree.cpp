@@ -227,8 +227,8 @@ bool isPartner(const Family& family, int person) {
 }
 
 void noteOwnChild(Reading& r, const std::pair<std::string, int>& link, int person, int f) {
-    r.note(link.second, r.tree.people[person].xref + " is a partner of " + r.tree.families[f].xref +
-                            " and cannot be its child too: link left out");
+    r.note(link.second, r.tree.people[person].xref + " cannot be a child in own family " +
+                            r.tree.families[f].xref + ": left out");
 }
 
 // Makes every link go both ways, in the orders the file gives.

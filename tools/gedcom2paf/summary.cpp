@@ -11,6 +11,15 @@ constexpr int LINES_ABOVE = 1;       // "built DIR from FILE"
 constexpr int MAX_GROUP_LINES = 8;   // kinds of lines shown one a line; the rest summed up
 constexpr int MIN_DETAIL_LINES = 5;  // lines that lost data shown however many kinds there are
 constexpr const char* INDENT = "  ";
+constexpr std::size_t SCREEN_COLUMNS = 80;
+
+// The screen rows a line takes, a long one wrapping.
+int rows(const std::string& line) {
+    std::size_t characters = 0;
+    for (char c : line) characters += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    return static_cast<int>(
+        std::max<std::size_t>(1, (characters + SCREEN_COLUMNS - 1) / SCREEN_COLUMNS));
+}
 
 struct Group {
     std::string name;
@@ -83,7 +92,7 @@ std::string summaryText(const BuildReport& report, bool verbose) {
     int used = LINES_ABOVE + static_cast<int>(lines.size());
     for (const Notice* notice : general) {
         emit(notice->message());
-        ++used;
+        used += rows(notice->message());
     }
     const std::vector<Group> kinds = groups(report.notices);
     const std::size_t shownKinds = kinds.size() > static_cast<std::size_t>(MAX_GROUP_LINES)
@@ -98,12 +107,24 @@ std::string summaryText(const BuildReport& report, bool verbose) {
     }
     used += static_cast<int>(std::min(kinds.size(), static_cast<std::size_t>(MAX_GROUP_LINES)));
     if (detail.empty()) return out;
-    // The heading and a line for what is left over take two lines.
-    int room = std::max(MIN_DETAIL_LINES, SCREEN_LINES - used - 2);
-    const bool allFit = static_cast<int>(detail.size()) <= room + 1;
-    const std::size_t shown = allFit ? detail.size() : static_cast<std::size_t>(room);
+    // The heading and a line for what is left over take two rows.
+    const int room = std::max(MIN_DETAIL_LINES, SCREEN_LINES - used - 2);
+    std::vector<std::string> messages;
+    int needed = 0;
+    for (const Notice* notice : detail) {
+        messages.push_back(INDENT + notice->message());
+        needed += rows(messages.back());
+    }
+    std::size_t shown = messages.size();
+    if (needed > room + 1) {
+        shown = 0;
+        for (int taken = 0; shown < messages.size() && taken + rows(messages[shown]) <= room;
+             ++shown) {
+            taken += rows(messages[shown]);
+        }
+    }
     emit("lost or changed (" + counted(static_cast<int>(detail.size()), "line") + "):");
-    for (std::size_t i = 0; i < shown; ++i) emit(INDENT + detail[i]->message());
+    for (std::size_t i = 0; i < shown; ++i) emit(messages[i]);
     if (shown < detail.size()) {
         emit(INDENT + std::string("... and ") + std::to_string(detail.size() - shown) +
              " more: --verbose lists every line");

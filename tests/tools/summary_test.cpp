@@ -86,3 +86,18 @@ TEST_F(ExportedFamily, VerboseListsEveryLineInLineOrder) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(CutTexts, AreQuotedAsTheFileGaveThem) {
+    TempDir dir;
+    BuildReport report = buildPafDatabase(
+        "0 HEAD\n0 @I1@ INDI\n1 NAME Ann /Ash/\n1 REFN ABCDEFGHIJKLMNOPQRST\n0 TRLR\n",
+        dir.path() / "PAF", {});
+    ASSERT_TRUE(report.built) << report.error;
+    EXPECT_EQ(report.notCarriedOver,
+              (std::vector<std::string>{"line 4: REFN \"ABCDEFGHIJKLMNOPQRST\" cut to 10 "
+                                        "characters (Ann Ash)"}));
+}
+
+}  // namespace

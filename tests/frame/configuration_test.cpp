@@ -1,8 +1,9 @@
-#include "frame/configuration.h"
+#include "core/configuration.h"
 
 #include <gtest/gtest.h>
 
-#include "frame/control.h"
+#include "core/control.h"
+#include "frame/load_configuration.h"
 #include "frame/path_dialog.h"
 #include "tests/frame/frame_fixture.h"
 

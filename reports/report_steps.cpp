@@ -10,7 +10,6 @@
 #include "paf/loaders.h"
 
 namespace {
-constexpr const char* FORM_FEED = "\f";
 // statusFlag before the last pager stop: the prompt then says there is no more.
 constexpr int NO_MORE_OUTPUT = -1;
 }  // namespace
@@ -76,5 +75,5 @@ void finalStop(Program& p) {
 }
 
 void ejectPrinterPage(Program& p) {
-    if (p.settings.printerMode > 0) printLine(p, FORM_FEED);
+    if (p.settings.printerMode > 0) printFormFeed(p);
 }

@@ -5,7 +5,7 @@ DEMO_DIR ?= $(BUILD_DIR)/demo
 DEB_PACKAGES = cmake g++ make pkg-config libncurses-dev libgtest-dev libbenchmark-dev tmux groff-base \
   libcairo2-dev fonts-dejavu-core poppler-utils
 
-.PHONY: all build test run bench deps clean
+.PHONY: all build test run bench deps clean sanitize
 
 all: build
 
@@ -45,5 +45,27 @@ bench: build
 	tools/make_demo.sh $(BUILD_DIR) $(DEMO_DIR)
 	cd $(BUILD_DIR) && ./kinscope_bench
 
+# Every target built with AddressSanitizer and UndefinedBehaviorSanitizer in its own folder, and
+# every test run there. The first report stops the program with a failing status; address
+# reports also go to files (those of the programs the tests start in tmux or as child processes
+# too), and any such file fails the run.
+SANITIZE_DIR ?= build-sanitize
+SANITIZE_REPORTS = $(abspath $(SANITIZE_DIR))/sanitizer-reports
+SANITIZE_ENV = ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:log_path=$(SANITIZE_REPORTS)/asan \
+	UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
+
+$(SANITIZE_DIR)/CMakeCache.txt: | deps
+	cmake -S . -B $(SANITIZE_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKINSCOPE_SANITIZE=ON
+
+sanitize: deps $(SANITIZE_DIR)/CMakeCache.txt
+	rm -rf $(SANITIZE_REPORTS) && mkdir -p $(SANITIZE_REPORTS)
+	$(SANITIZE_ENV) cmake --build $(SANITIZE_DIR) -j $(JOBS)
+	cd $(SANITIZE_DIR) && $(SANITIZE_ENV) ctest --output-on-failure -j $(JOBS) --timeout 600; \
+	status=$$?; \
+	for report in $(SANITIZE_REPORTS)/*; do \
+	  [ -e "$$report" ] || continue; echo "Sanitizer report $$report:"; cat "$$report"; status=1; \
+	done; \
+	exit $$status
+
 clean:
-	rm -rf $(BUILD_DIR)
+	rm -rf $(BUILD_DIR) $(SANITIZE_DIR)

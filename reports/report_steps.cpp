@@ -2,12 +2,12 @@
 
 #include "frame/program.h"
 #include "frame/status_line.h"
+#include "output/notes_printer.h"
 #include "output/output_files.h"
 #include "output/pager.h"
 #include "output/prompts.h"
 #include "output/router.h"
 #include "paf/loaders.h"
-#include "paf/notes.h"
 
 namespace {
 constexpr const char* FORM_FEED = "\f";
@@ -61,7 +61,7 @@ void printNotesOfLoaded(Program& p) {
 void printNotesOf(Program& p, int rin) {
     if (p.settings.notesMode <= 0) return;
     p.person.currentRin = rin;
-    loadIndividual(p);
+    loadIndividual(p.paf());
     printNotesOfLoaded(p);
 }
 

@@ -100,6 +100,7 @@ int main(int argc, char** argv) {
     std::vector<PrintedPage> pages = layOutSpool(decodeSpool(bytes));
     if (pages.empty()) return failure(spool.string() + " holds nothing to print");
     PdfResult pdf = renderPdf(pages, paper);
+    releaseFontCaches();
     if (!pdf.error.empty()) return failure("cannot make " + out.string() + ": " + pdf.error);
     error = replaceFile(out, pdf.bytes);
     if (!error.empty()) return failure("cannot write " + out.string() + ": " + error);

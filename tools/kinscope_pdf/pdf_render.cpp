@@ -174,3 +174,8 @@ PdfResult renderPdf(const std::vector<PrintedPage>& pages, Paper paper) {
     }
     return result;
 }
+
+void releaseFontCaches() {
+    cairo_debug_reset_static_data();
+    FcFini();
+}

@@ -14,3 +14,7 @@ struct PdfResult {
 };
 
 PdfResult renderPdf(const std::vector<PrintedPage>& pages, Paper paper);
+
+// Frees the caches cairo and fontconfig keep between documents; called at the end of the run,
+// once no document is being rendered, so that nothing is left allocated.
+void releaseFontCaches();

@@ -3,10 +3,10 @@
 #include <array>
 #include <string>
 
-#include "frame/configuration.h"
-#include "frame/control.h"
-#include "frame/line_input.h"
-#include "frame/program.h"
+#include "core/configuration.h"
+#include "core/control.h"
+#include "core/line_input.h"
+#include "core/program.h"
 #include "output/output_files.h"
 #include "output/router.h"
 #include "paf/notes_reader.h"
@@ -50,9 +50,7 @@ void printNoteLine(Program& p, std::string line, int& screenLine, int& printerLi
     OutputState& o = p.out;
     const bool listNotes = o.reportKind == REPORT_KIND_SELECT_SORT;
     if (listNotes || o.echoToScreen == 1) {
-        p.io.screen.print(output);
-        p.io.screen.newLine();
-        countScreenLine(p, o.recordCount, screenLine, o.screenPage, o.reply);
+        showCountedLine(p, output, o.recordCount, screenLine, o.screenPage, o.reply);
     }
     if (o.reply == "Q") throw ReturnToTopMenu{};
     if (s.printerMode > 0 && (listNotes || o.echoToPrinter != 0)) {

@@ -1,7 +1,7 @@
 #include "reports/report_steps.h"
 
-#include "frame/program.h"
-#include "frame/status_line.h"
+#include "core/program.h"
+#include "core/status_line.h"
 #include "output/notes_printer.h"
 #include "output/output_files.h"
 #include "output/pager.h"
@@ -10,7 +10,6 @@
 #include "paf/loaders.h"
 
 namespace {
-constexpr const char* FORM_FEED = "\f";
 // statusFlag before the last pager stop: the prompt then says there is no more.
 constexpr int NO_MORE_OUTPUT = -1;
 }  // namespace
@@ -76,5 +75,5 @@ void finalStop(Program& p) {
 }
 
 void ejectPrinterPage(Program& p) {
-    if (p.settings.printerMode > 0) printLine(p, FORM_FEED);
+    if (p.settings.printerMode > 0) printFormFeed(p);
 }

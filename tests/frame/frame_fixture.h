@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "frame/configuration.h"
+#include "core/configuration.h"
 #include "tests/support/test_program.h"
 
 inline std::string cfnRecord(std::string_view value) {

@@ -21,15 +21,16 @@ struct Program;
 
 bool validForeground(int color);
 bool validBackground(int color);  // also the border colour
+// False when the text would not show on the background: the same colour once the blink of
+// either is left aside (16-31 blink the text, 8-15 show as 0-7 blinking behind it).
+bool visibleColors(int text, int background);
 
 // Opens KINSCOPE.CFN in the current directory and checks record 80; when the file is missing
 // or invalid shows the message, waits for a key and ends the program (EndProgram).
 std::unique_ptr<RecordFile> openConfiguration(Program& p);
 void showTextLines(Program& p, int first, int last);
-// Start-up step 5: reads records 1-3, then confirms the paths or asks for them.
-void loadConfiguration(Program& p);
+// Writes the three screen colours to record 3.
 void saveColors(Program& p);
-void changeColors(Program& p);
 // The path normalisation of the path dialog: upper case, "a" -> "A:\", "c:\paf" -> "C:\PAF\".
 // A single drive letter gains ":"; a lone other character is taken as a directory name.
 std::string normalisePath(std::string_view answer);

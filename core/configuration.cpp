@@ -1,8 +1,8 @@
-#include "frame/configuration.h"
+#include "core/configuration.h"
 
-#include "frame/control.h"
-#include "frame/number_text.h"
-#include "frame/program.h"
+#include "core/control.h"
+#include "core/number_text.h"
+#include "core/program.h"
 #include "paf/text.h"
 #include "platform/fatal.h"
 
@@ -19,6 +19,14 @@ bool validForeground(int color) {
 
 bool validBackground(int color) {
     return color >= 0 && color <= MAX_PLAIN_COLOR;
+}
+
+bool visibleColors(int text, int background) {
+    constexpr int BLINK_FOREGROUND = 16;
+    constexpr int BLINK_BACKGROUND = 8;
+    const int shownText = text % BLINK_FOREGROUND;
+    return text != background && shownText != background &&
+           shownText != background % BLINK_BACKGROUND;
 }
 
 std::string configurationRecord(std::string_view value) {

@@ -2,7 +2,8 @@
 BUILD_DIR ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 DEMO_DIR ?= $(BUILD_DIR)/demo
-DEB_PACKAGES = cmake g++ make libncurses-dev libgtest-dev libbenchmark-dev libicu-dev tmux groff-base
+DEB_PACKAGES = cmake g++ make pkg-config libncurses-dev libgtest-dev libbenchmark-dev libicu-dev \
+  tmux groff-base libcairo2-dev fonts-dejavu-core poppler-utils
 
 .PHONY: all build test run bench deps clean sanitize
 

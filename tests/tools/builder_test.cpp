@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <set>
 #include <sstream>
 
@@ -233,6 +234,29 @@ TEST(BuilderNotes, ChainLongNotesOverRecords) {
     EXPECT_EQ(text.substr(0, expected.size()), expected);
     readIndividual(p.db, 2);
     EXPECT_EQ(p.db.individual.notesRef, 4);
+}
+
+// A note larger than the notes file can refer to is cut at a whole line, not refused.
+TEST(BuilderNotes, StopAtAWholeLineWhenTheNotesFileIsFull) {
+    const std::string word = "word ";
+    std::string gedcom = "0 HEAD\n0 @I1@ INDI\n1 NOTE ";
+    for (int i = 0; i < 2000000; ++i) gedcom += word;  // one line of 10 MB
+    gedcom += "\n0 @I2@ INDI\n1 NAME Bo /Ek/\n1 NOTE Short\n0 TRLR\n";
+    TestRig rig;
+    BuildReport report = buildPafDatabase(gedcom, rig.dir.path() / "PAF", {});
+    ASSERT_TRUE(report.built) << report.error;
+    EXPECT_EQ(report.notesRecords, std::numeric_limits<std::int16_t>::max());
+    EXPECT_EQ(
+        report.notCarriedOver,
+        (std::vector<std::string>{"line 3: notes cut: the notes file can hold no more (@I1@)",
+                                  "line 6: notes cut: the notes file can hold no more (Bo Ek)"}));
+    Program& p = rig.program;
+    p.settings.dataPath = "PAF\\";
+    openDatabaseOrQuit(p);
+    readIndividual(p.db, 2);
+    EXPECT_EQ(p.db.individual.notesRef, 0);
+    readNotesRecord(p.db, report.notesRecords);
+    EXPECT_EQ(p.db.notes.nextNotesRef, 0);
 }
 
 TEST(BuilderRefusals, LeaveTheDirectoryAsItWas) {

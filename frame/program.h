@@ -2,6 +2,7 @@
 // The program context: the platform stand-ins and every program-wide record, handed by
 // reference to each subsystem. No global variables, so a test can build a fresh program.
 #include "frame/display_state.h"
+#include "frame/run_options.h"
 #include "frame/settings.h"
 #include "identify/identify_state.h"
 #include "output/headings.h"
@@ -33,6 +34,7 @@ struct Program {
 
     Platform io;
     Settings settings;
+    RunOptions options;
     DisplayState display;
     OutputState out;
     PageHistory pages;

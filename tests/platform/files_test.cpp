@@ -32,7 +32,6 @@ TEST_F(HostFiles, DosPathsMapOntoTheHost) {
         {"", ""},
         {"DATA\\DATA", "Data/DATA"},  // an exact-case match wins
         {"data\\Data", "Data/Data"},
-        {"DATA\\data", "Data/DATA"},  // of two case variants, the first in name order
         {"HOME\\\\ANN//PAF", "home/ann/paf"},
         {"HOME\\NEW\\KINSCOPE.OUT", "home/NEW/KINSCOPE.OUT"},  // missing names stay as given
         {"M\x9ALLER.TXT", "M\xC3\xBCller.txt"},                // code-page letters fold too
@@ -48,6 +47,14 @@ TEST_F(HostFiles, DosPathsMapOntoTheHost) {
     EXPECT_EQ(files.hostPath(absolute), at("home/ann/paf/name2.dat"));
     EXPECT_TRUE(files.exists("HOME\\ANN\\PAF\\NAME2.DAT"));
     EXPECT_FALSE(files.exists("HOME\\ANN\\PAF\\INDIV2.DAT"));
+    // Two case variants and no exact match: nothing is guessed.
+    try {
+        files.hostPath("DATA\\data");
+        FAIL() << "two case variants were guessed between";
+    } catch (const FatalError& e) {
+        EXPECT_EQ(e.place(), at("Data/data"));
+        EXPECT_NE(e.detail().find("(DATA, Data)"), std::string::npos) << e.detail();
+    }
 }
 
 TEST_F(HostFiles, ReadOnlyRecordsReadBeyondTheEndAsNulsAndNeverWrite) {

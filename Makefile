@@ -2,9 +2,10 @@
 BUILD_DIR ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 DEMO_DIR ?= $(BUILD_DIR)/demo
+PREFIX ?= /usr/local
 DEB_PACKAGES = cmake g++ make libncurses-dev libgtest-dev libbenchmark-dev tmux
 
-.PHONY: all build test run bench deps clean
+.PHONY: all build test run bench install deps clean
 
 all: build
 
@@ -41,6 +42,10 @@ bench: build
 	@test -x $(BUILD_DIR)/kinscope_bench || { echo "Google Benchmark is not installed: sudo apt-get install libbenchmark-dev"; exit 1; }
 	tools/make_demo.sh $(BUILD_DIR) $(DEMO_DIR)
 	cd $(BUILD_DIR) && ./kinscope_bench
+
+# Installs under PREFIX (bin, share/kinscope, share/man/man1); DESTDIR stages it elsewhere.
+install: build
+	DESTDIR="$(DESTDIR)" cmake --install $(BUILD_DIR) --prefix "$(PREFIX)"
 
 clean:
 	rm -rf $(BUILD_DIR)

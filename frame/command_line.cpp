@@ -12,6 +12,13 @@ bool isOption(const std::string& argument) {
     return argument.size() > 1 && argument[0] == '-';
 }
 
+// --help and --version: nothing else of the line matters.
+CommandLine only(CommandLine::Action action) {
+    CommandLine line;
+    line.action = action;
+    return line;
+}
+
 }  // namespace
 
 CommandLine parseCommandLine(const std::vector<std::string>& arguments, std::size_t maxOperands,
@@ -22,14 +29,8 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments, std::siz
         if (!optionsEnded && argument == END_OF_OPTIONS) {
             optionsEnded = true;
         } else if (!optionsEnded && isOption(argument)) {
-            if (argument == "--help") {
-                line.action = CommandLine::Action::Help;
-                return line;
-            }
-            if (argument == "--version") {
-                line.action = CommandLine::Action::Version;
-                return line;
-            }
+            if (argument == "--help") return only(CommandLine::Action::Help);
+            if (argument == "--version") return only(CommandLine::Action::Version);
             if (argument == "--utf8") {
                 line.utf8 = true;
             } else if (!(extra && extra(argument, line.problem))) {

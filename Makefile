@@ -3,9 +3,9 @@ BUILD_DIR ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 DEMO_DIR ?= $(BUILD_DIR)/demo
 PREFIX ?= /usr/local
-DEB_PACKAGES = cmake g++ make libncurses-dev libgtest-dev libbenchmark-dev tmux
+DEB_PACKAGES = cmake g++ make libncurses-dev libgtest-dev libbenchmark-dev tmux groff-base
 
-.PHONY: all build test run bench install deps clean
+.PHONY: all build test run bench install deps clean sanitize
 
 all: build
 
@@ -34,7 +34,9 @@ build: deps $(BUILD_DIR)/CMakeCache.txt
 test: build
 	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS) --timeout 300
 
-run: build
+# Only what the demo needs: the program, its data files and the database builder.
+run: deps $(BUILD_DIR)/CMakeCache.txt
+	cmake --build $(BUILD_DIR) -j $(JOBS) --target kinscope datafiles gedcom2paf
 	tools/make_demo.sh $(BUILD_DIR) $(DEMO_DIR)
 	cd $(DEMO_DIR) && $(abspath $(BUILD_DIR))/kinscope
 
@@ -47,5 +49,27 @@ bench: build
 install: build
 	DESTDIR="$(DESTDIR)" cmake --install $(BUILD_DIR) --prefix "$(PREFIX)"
 
+# Every target built with AddressSanitizer and UndefinedBehaviorSanitizer in its own folder, and
+# every test run there. The first report stops the program with a failing status; address
+# reports also go to files (those of the programs the tests start in tmux or as child processes
+# too), and any such file fails the run.
+SANITIZE_DIR ?= build-sanitize
+SANITIZE_REPORTS = $(abspath $(SANITIZE_DIR))/sanitizer-reports
+SANITIZE_ENV = ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:log_path=$(SANITIZE_REPORTS)/asan \
+	UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
+
+$(SANITIZE_DIR)/CMakeCache.txt: | deps
+	cmake -S . -B $(SANITIZE_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKINSCOPE_SANITIZE=ON
+
+sanitize: deps $(SANITIZE_DIR)/CMakeCache.txt
+	rm -rf $(SANITIZE_REPORTS) && mkdir -p $(SANITIZE_REPORTS)
+	$(SANITIZE_ENV) cmake --build $(SANITIZE_DIR) -j $(JOBS)
+	cd $(SANITIZE_DIR) && $(SANITIZE_ENV) ctest --output-on-failure -j $(JOBS) --timeout 600; \
+	status=$$?; \
+	for report in $(SANITIZE_REPORTS)/*; do \
+	  [ -e "$$report" ] || continue; echo "Sanitizer report $$report:"; cat "$$report"; status=1; \
+	done; \
+	exit $$status
+
 clean:
-	rm -rf $(BUILD_DIR)
+	rm -rf $(BUILD_DIR) $(SANITIZE_DIR)

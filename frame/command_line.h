@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "frame/run_options.h"
+#include "core/run_options.h"
 
 inline constexpr int USAGE_STATUS = 2;  // the exit status of a command line that is refused
 

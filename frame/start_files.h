@@ -3,7 +3,7 @@
 // KINSCOPE.HLP are read, and the text of --help that names them.
 #include <string>
 
-#include "frame/run_options.h"
+#include "core/run_options.h"
 #include "platform/data_files.h"
 
 // Sets where the two files are read; false, with the folders looked in in problem, when one of

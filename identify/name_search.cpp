@@ -1,15 +1,15 @@
 #include "identify/name_search.h"
 
-#include "frame/configuration.h"
-#include "frame/line_input.h"
-#include "frame/status_line.h"
+#include "core/configuration.h"
+#include "core/line_input.h"
+#include "core/status_line.h"
 #include "identify/dialog_output.h"
 #include "identify/match_action_menu.h"
+#include "output/line_formats.h"
 #include "output/prompts.h"
 #include "output/report_headers.h"
 #include "paf/loaders.h"
 #include "paf/text.h"
-#include "reports/line_formats.h"
 
 namespace {
 
@@ -70,7 +70,7 @@ ScanEnd scanNames(Program& p) {
     const int lastRin = p.db.individualCount;
     for (int rin = 1; rin <= lastRin; ++rin) {
         p.person.currentRin = rin;
-        loadIndividual(p);
+        loadIndividual(p.paf());
         p.person.currentName = toUpperCase(p.person.currentName);
         const std::string& name = p.person.currentName;
         if (name.empty() || name.find(s.searchString) == std::string::npos) continue;

@@ -1,18 +1,18 @@
 #include "identify/rin_range_list.h"
 
-#include "frame/line_input.h"
-#include "frame/number_text.h"
-#include "frame/status_line.h"
+#include "core/line_input.h"
+#include "core/number_text.h"
+#include "core/status_line.h"
 #include "identify/dialog_output.h"
+#include "output/line_formats.h"
+#include "output/notes_printer.h"
 #include "output/pager.h"
 #include "output/report_headers.h"
 #include "output/router.h"
 #include "paf/database.h"
 #include "paf/loaders.h"
-#include "paf/notes.h"
 #include "paf/records.h"
 #include "paf/text.h"
-#include "reports/line_formats.h"
 
 namespace {
 
@@ -139,7 +139,7 @@ void rinRangeList(Program& p) {
         }
         if (p.out.reply == "Q") return;
         p.person.currentRin = rin;
-        loadIndividual(p);
+        loadIndividual(p.paf());
         if (titleStartsWith(p, IDENTIFY_TITLE)) {
             emitIdentifyLine(p);
         } else if (titleStartsWith(p, NOTES_TITLE)) {

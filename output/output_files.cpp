@@ -3,13 +3,14 @@
 #include <memory>
 #include <string>
 
-#include "frame/program.h"
-#include "frame/status_line.h"
+#include "core/program.h"
+#include "core/status_line.h"
 #include "platform/fatal.h"
 #include "platform/report_encoding.h"
 
 namespace {
 
+constexpr char FORM_FEED = 12;
 constexpr const char* NOT_OPENED = " not opened: ";
 constexpr const char* NOT_WRITTEN = " not written, switched off: ";
 
@@ -56,7 +57,7 @@ void writeLine(Program& p, std::unique_ptr<AppendFile>& file, const char* name, 
             mode = 0;
             return;
         }
-        file->write(encodeReportText(std::string(text) + LINE_END, encodingOf(p)));
+        file->write(encodeReportText(reportFileText(text) + LINE_END, encodingOf(p)));
     } catch (const FatalError& error) {
         file.reset();
         mode = 0;
@@ -106,13 +107,36 @@ bool openPrinter(Program& p) {
     }
 }
 
-void printLine(Program& p, std::string_view text) {
+namespace {
+
+// A printer that fails is let go and switched off; the report goes on without it.
+void sendToPrinter(Program& p, const std::string& bytes) {
     try {
-        p.io.printer.send(std::string(text) + LINE_END);
+        p.io.printer.send(bytes);
     } catch (const FatalError& error) {
         p.io.printer.close();
         p.io.printer.setLineWidth(PRINTER_NARROW_WIDTH);
         p.settings.printerMode = 0;
         alert(p, PRINTER_SPOOL_NAME + std::string(NOT_WRITTEN) + reason(error));
     }
+}
+
+}  // namespace
+
+void printLine(Program& p, std::string_view text) {
+    sendToPrinter(p, reportFileText(text) + LINE_END);
+}
+
+void printFormFeed(Program& p) {
+    sendToPrinter(p, std::string(1, FORM_FEED) + LINE_END);
+}
+
+std::string reportFileText(std::string_view text) {
+    constexpr char LINE_FEED = 10, CARRIAGE_RETURN = 13, END_OF_FILE_MARK = 26;
+    std::string bytes(text);
+    for (char& c : bytes) {
+        if (c == LINE_FEED || c == CARRIAGE_RETURN || c == FORM_FEED || c == END_OF_FILE_MARK)
+            c = ' ';
+    }
+    return bytes;
 }

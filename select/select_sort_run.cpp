@@ -1,9 +1,9 @@
 #include "select/select_sort_run.h"
 
-#include "frame/control.h"
-#include "frame/number_text.h"
-#include "frame/program.h"
-#include "frame/status_line.h"
+#include "core/control.h"
+#include "core/number_text.h"
+#include "core/program.h"
+#include "core/status_line.h"
 #include "output/output_files.h"
 #include "output/pager.h"
 #include "output/prompts.h"
@@ -19,7 +19,6 @@ using namespace select_screen;
 namespace {
 
 constexpr std::size_t SUBMITTER_WIDTH = 34;
-constexpr char FORM_FEED[] = "\f";
 
 void showFileHeadingNotice(Program& p) {
     const PafDatabase& db = p.db;
@@ -66,6 +65,6 @@ void selectSortRun(Program& p) {
         }
         store.clear();
     }
-    if (p.settings.printerMode > 0) printLine(p, FORM_FEED);
+    if (p.settings.printerMode > 0) printFormFeed(p);
     throw ReturnToTopMenu{};
 }

@@ -3,7 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "frame/configuration.h"
+#include "core/configuration.h"
+#include "frame/load_configuration.h"
 #include "tests/frame/frame_fixture.h"
 
 namespace fs = std::filesystem;

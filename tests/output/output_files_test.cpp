@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "frame/display_state.h"
+#include "core/display_state.h"
 #include "tests/output/output_rig.h"
 
 namespace {

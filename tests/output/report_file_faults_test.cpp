@@ -2,7 +2,7 @@
 // the switch off, and the run going on; and a fatal error that still keeps the colours.
 #include <gtest/gtest.h>
 
-#include "frame/control.h"
+#include "core/control.h"
 #include "frame/top_level.h"
 #include "output/output_files.h"
 #include "output/output_options.h"

@@ -4,20 +4,10 @@
 
 #include <algorithm>
 
-#include "frame/configuration.h"
-#include "frame/control.h"
+#include "frame/database_open.h"
 #include "tests/support/paf_fixture.h"
 
 namespace {
-
-constexpr const char* NO_DATA =
-    " NO INDIVIDUAL DATA IS AVAILABLE IN THE INPUT DRIVE/DIRECTORY SPECIFIED!!";
-
-std::string screenText(const TestRig& rig) {
-    std::string text;
-    for (int r = 1; r <= SCREEN_ROWS; ++r) text += rig.row(r) + "\n";
-    return text;
-}
 
 TEST(RecordLayout, HeaderCountReadsDecimalText) {
     struct Case {
@@ -80,6 +70,34 @@ TEST(OpenDatabase, ReadsCountsSubmitterAndTitle) {
     EXPECT_EQ(db.databaseTitle, "The Kin Family");
 }
 
+// The library alone: the outcome comes back, nothing is shown, and a refused count reads no
+// marriages or notes.
+TEST(OpenDatabase, ReturnsTheOutcomeWithoutTheScreen) {
+    struct Case {
+        const char* header;
+        DatabaseOpen outcome;
+    };
+    const Case cases[] = {
+        {"2", DatabaseOpen::Opened},
+        {"0", DatabaseOpen::NoIndividuals},
+        {"-5", DatabaseOpen::NoIndividuals},
+        {"1601", DatabaseOpen::TooManyIndividuals},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.header);
+        PafFixture f;
+        f.addIndividual({.surname = "Kin"});
+        f.addMarriage({.husbandRin = 1});
+        f.individualHeader = c.header;
+        TempDir dir;
+        f.write(dir);
+        HostFileSystem files;
+        PafDatabase db;
+        EXPECT_EQ(openDatabase(db, files, dir.str() + "/"), c.outcome);
+        EXPECT_EQ(db.marriageCount, c.outcome == DatabaseOpen::Opened ? 1 : 0);
+    }
+}
+
 TEST(OpenDatabase, AcceptsSixteenHundredIndividuals) {
     PafFixture f;
     f.individualHeader = "1600";
@@ -87,64 +105,6 @@ TEST(OpenDatabase, AcceptsSixteenHundredIndividuals) {
     openFixture(rig, f);
     EXPECT_EQ(rig.program.db.individualCount, MAX_INDIVIDUALS);
     EXPECT_EQ(rig.bell.count, 0);
-}
-
-TEST(OpenDatabase, RefusesMoreThanSixteenHundredAfterThePause) {
-    PafFixture f;
-    f.individualHeader = "1601";
-    TestRig rig({"x"});
-    rig.installDataFiles();
-    EXPECT_THROW(openFixture(rig, f), QuitProgram);
-    EXPECT_EQ(rig.bell.count, 1);
-    EXPECT_EQ(rig.program.out.statusFlag, -1);
-    EXPECT_EQ(rig.keyboard.remaining(), 0u);
-    const std::string shown = screenText(rig);
-    // The explanation is KINSCOPE.CFN text record 151 onwards.
-    std::string record151 =
-        rig.dir.read(CFN_FILE_NAME).substr(150 * CFN_RECORD_LENGTH, CFN_RECORD_LENGTH);
-    record151.erase(record151.find_last_not_of(' ') + 1);
-    const std::size_t explanation = shown.find(record151);
-    ASSERT_NE(explanation, std::string::npos) << shown;
-    EXPECT_GT(shown.find("Press any key to continue...(Q to Quit)"), explanation);
-    EXPECT_EQ(shown.find(NO_DATA), std::string::npos);
-}
-
-TEST(OpenDatabase, NoIndividualsQuitsWithTheMessage) {
-    struct Case {
-        const char* what;
-        bool writeFiles;
-        std::string header;
-    };
-    const Case cases[] = {
-        {"an empty directory", false, ""},
-        {"a count of 0", true, "0"},
-        {"a negative count", true, "-5"},
-        {"a header of NULs", true, std::string(11, '\0')},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        TestRig rig({"Q"});
-        rig.program.settings.dataPath = rig.dir.str() + "\\";
-        if (c.writeFiles) {
-            PafFixture f;
-            f.addIndividual({.surname = "Kin"});
-            f.individualHeader = c.header;
-            f.write(rig.dir);
-        }
-        EXPECT_THROW(openDatabase(rig.program), QuitProgram);
-        EXPECT_EQ(rig.program.out.statusFlag, -1);
-        EXPECT_EQ(rig.program.out.reply, "Q");
-        const std::string shown = screenText(rig);
-        const std::size_t message = shown.find(NO_DATA);
-        ASSERT_NE(message, std::string::npos) << shown;
-        EXPECT_GT(shown.find("Press any key to continue...(Q to Quit)"), message);
-        // The message blinks in colour 13, after an empty line.
-        const int row = 1 + static_cast<int>(std::count(
-                                shown.begin(), shown.begin() + static_cast<long>(message), '\n'));
-        EXPECT_EQ(rig.row(row - 1), "");
-        const Screen& screen = rig.program.io.screen;
-        EXPECT_EQ(screen.cell(row, 2).attr, colorAttribute(29, screen.background()));
-    }
 }
 
 TEST(OpenDatabase, NeverChangesTheFiles) {
@@ -155,10 +115,10 @@ TEST(OpenDatabase, NeverChangesTheFiles) {
     f.write(rig.dir);
     const std::string before = rig.dir.read(INDIVIDUAL_FILE_NAME) + rig.dir.read(NOTES_FILE_NAME);
     rig.program.settings.dataPath = rig.dir.str() + "\\";
-    openDatabase(rig.program);
-    readIndividual(rig.program, 1);
-    readNotesRecord(rig.program, 1);
-    closeDatabase(rig.program);
+    openDatabaseOrQuit(rig.program);
+    readIndividual(rig.program.db, 1);
+    readNotesRecord(rig.program.db, 1);
+    closeDatabase(rig.program.db);
     EXPECT_EQ(rig.dir.read(INDIVIDUAL_FILE_NAME) + rig.dir.read(NOTES_FILE_NAME), before);
 }
 
@@ -170,23 +130,23 @@ TEST(RecordReads, ReferencesOutsideTheFileReadNuls) {
     TestRig rig;
     openFixture(rig, f);
     Program& p = rig.program;
-    readIndividual(p, rin);
+    readIndividual(p.db, rin);
     EXPECT_EQ(p.db.individual.sex, 'F');
     EXPECT_EQ(p.db.individual.ownMrin, 1);
     for (int ref : {2, 9, 32767, -1, -32768}) {
         SCOPED_TRACE(ref);
-        readIndividual(p, ref);
+        readIndividual(p.db, ref);
         EXPECT_EQ(p.db.individual.sex, '\0');
         EXPECT_EQ(p.db.individual.ownMrin, 0);
         EXPECT_EQ(p.db.individual.idNumber, std::string(10, '\0'));
-        readMarriage(p, ref);
+        readMarriage(p.db, ref);
         EXPECT_EQ(p.db.marriage.husbandRin, 0);
-        readNotesRecord(p, ref);
+        readNotesRecord(p.db, ref);
         EXPECT_EQ(p.db.notes.nextNotesRef, 0);
-        readNamePiece(p, ref);
+        readNamePiece(p.db, ref);
         EXPECT_EQ(p.db.name.pieceText, std::string(17, '\0'));
     }
-    readMarriage(p, 1);
+    readMarriage(p.db, 1);
     EXPECT_EQ(p.db.marriage.husbandRin, 7);
 }
 
@@ -199,8 +159,8 @@ TEST(RecordReads, TruncatedLastRecordIsNulFilled) {
     const std::string bytes = rig.dir.read(INDIVIDUAL_FILE_NAME);
     rig.dir.write(INDIVIDUAL_FILE_NAME, bytes.substr(0, 92 + 80));
     rig.program.settings.dataPath = rig.dir.str() + "\\";
-    openDatabase(rig.program);
-    readIndividual(rig.program, rin);
+    openDatabaseOrQuit(rig.program);
+    readIndividual(rig.program.db, rin);
     EXPECT_EQ(rig.program.db.individual.ownMrin, 3);
     EXPECT_EQ(rig.program.db.individual.notesRef, 0);
 }

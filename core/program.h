@@ -1,0 +1,54 @@
+#pragma once
+// The program context: the platform stand-ins and every program-wide record, handed by
+// reference to each subsystem. No global variables, so a test can build a fresh program.
+#include "core/display_state.h"
+#include "core/heading_state.h"
+#include "core/identify_state.h"
+#include "core/output_state.h"
+#include "core/report_state.h"
+#include "core/run_options.h"
+#include "core/select_criteria.h"
+#include "core/settings.h"
+#include "paf/context.h"
+#include "platform/bell.h"
+#include "platform/clock.h"
+#include "platform/files.h"
+#include "platform/keyboard.h"
+#include "platform/memory.h"
+#include "platform/printer.h"
+#include "platform/screen.h"
+
+struct Platform {
+    Screen& screen;
+    Keyboard& keyboard;
+    Bell& bell;
+    Clock& clock;
+    MemoryBudget& memory;
+    FileSystem& files;
+    Printer& printer;
+};
+
+struct Program {
+    explicit Program(Platform platform) : io(platform) {}
+
+    Platform io;
+    Settings settings;
+    RunOptions options;
+    DisplayState display;
+    OutputState out;
+    PageHistory pages;
+    OutputFiles outputFiles;
+    PafDatabase db;
+    CurrentIndividual person;
+    CurrentFamily family;
+    HeadingState headings;
+    SelectCriteria select;
+    IdentifyState identify;
+    ReportState reports;
+    int menuChoice = 0;
+
+    // The database and the current blocks as the loaders see them, names in today's style.
+    PafContext paf() {
+        return PafContext{db, person, family, {settings.surnameCaps, settings.surnameFirst}};
+    }
+};

@@ -3,7 +3,8 @@ BUILD_DIR ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 DEMO_DIR ?= $(BUILD_DIR)/demo
 PREFIX ?= /usr/local
-DEB_PACKAGES = cmake g++ make libncurses-dev libgtest-dev libbenchmark-dev tmux groff-base
+DEB_PACKAGES = cmake g++ make pkg-config libncurses-dev libgtest-dev libbenchmark-dev tmux groff-base \
+  libcairo2-dev fonts-dejavu-core poppler-utils
 
 .PHONY: all build test run bench install deps clean sanitize
 

@@ -2,9 +2,8 @@
 BUILD_DIR ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 DEMO_DIR ?= $(BUILD_DIR)/demo
-PREFIX ?= /usr/local
-DEB_PACKAGES = cmake g++ make pkg-config libncurses-dev libgtest-dev libbenchmark-dev tmux groff-base \
-  libcairo2-dev fonts-dejavu-core poppler-utils
+DEB_PACKAGES = cmake g++ make pkg-config libncurses-dev libgtest-dev libbenchmark-dev libicu-dev \
+  tmux groff-base libcairo2-dev fonts-dejavu-core poppler-utils
 
 .PHONY: all build test run bench install deps clean sanitize
 
@@ -47,6 +46,7 @@ bench: build
 	cd $(BUILD_DIR) && ./kinscope_bench
 
 # Installs under PREFIX (bin, share/kinscope, share/man/man1); DESTDIR stages it elsewhere.
+PREFIX ?= /usr/local
 install: build
 	DESTDIR="$(DESTDIR)" cmake --install $(BUILD_DIR) --prefix "$(PREFIX)"
 

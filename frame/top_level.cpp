@@ -3,17 +3,20 @@
 #include <algorithm>
 #include <string>
 
+#include "core/bar_menu.h"
+#include "core/configuration.h"
+#include "core/control.h"
+#include "core/program.h"
 #include "frame/actions.h"
-#include "frame/bar_menu.h"
-#include "frame/configuration.h"
-#include "frame/control.h"
 #include "frame/database_open.h"
-#include "frame/program.h"
+#include "frame/load_configuration.h"
+#include "frame/top_menu.h"
 #include "output/headings.h"
 #include "output/output_files.h"
 #include "output/prompts.h"
 #include "paf/database.h"
 #include "paf/text.h"
+#include "platform/fatal.h"
 
 namespace {
 
@@ -77,6 +80,7 @@ void resetRunState(Program& p) {
     out.screenLine = 0;
     out.printerLine = 0;
     out.recordCount = 0;
+    p.display.pendingAlert.clear();
 }
 
 void startUp(Program& p) {
@@ -109,7 +113,18 @@ int runProgram(Program& p) {
             if (quit.closeFiles) quitProgram(p);
             goodbye(p, false);
         }
-    } catch (const EndProgram&) {
+    } catch (const EndProgram& end) {
+        return end.status;
+    } catch (const FatalError&) {
+        // The colours of the run outlive the failure; a second failure there changes nothing.
+        if (p.options.configurationRead) {
+            try {
+                saveColors(p);
+            } catch (const FatalError&) {
+            } catch (const EndProgram&) {
+            }
+        }
+        throw;
     }
     return 0;
 }
@@ -148,7 +163,7 @@ void goodbye(Program& p, bool configurationRead) {
     if (s.printerMode == WIDE_PRINTER_MODE) {
         p.io.printer.send(std::string(1, CONDENSED_OFF) + LINE_END);
     }
-    p.io.printer.flush();
+    flushPrinter(p);
     if (s.asciiFileMode > 0) {
         screen.print(ASCII_REMINDER);
         screen.newLine();

@@ -2,10 +2,10 @@
 
 #include <string_view>
 
-#include "frame/line_input.h"
-#include "frame/number_text.h"
-#include "frame/program.h"
-#include "frame/screen_blocks.h"
+#include "core/line_input.h"
+#include "core/number_text.h"
+#include "core/program.h"
+#include "core/screen_blocks.h"
 #include "platform/fatal.h"
 
 namespace {
@@ -41,8 +41,8 @@ bool isPageMarker(const std::string& line) {
 }
 
 HelpText readHelpFile(Program& p) {
-    const auto bytes = p.io.files.readWhole(HELP_FILE_NAME);
-    if (!bytes) throw FatalError("open", HELP_FILE_NAME, "the help file is missing");
+    const auto bytes = p.io.files.readWhole(p.options.helpFile);
+    if (!bytes) throw FatalError("open", p.options.helpFile, "the help file is missing");
     HelpText help;
     std::string_view rest = *bytes;
     while (!rest.empty()) {

@@ -3,49 +3,111 @@
 #include <memory>
 #include <string>
 
-#include "frame/program.h"
+#include "core/program.h"
+#include "core/status_line.h"
 #include "platform/fatal.h"
+#include "platform/report_encoding.h"
 
 namespace {
 
 constexpr char FORM_FEED = 12;
+constexpr const char* NOT_OPENED = " not opened: ";
+constexpr const char* NOT_WRITTEN = " not written, switched off: ";
 
-void openFile(Program& p, std::unique_ptr<AppendFile>& file, const char* name) {
-    std::string path = p.settings.outputPath + name;
-    file = p.io.files.openAppend(path);
-    if (!file) throw FatalError("open for appending", path);
+ReportEncoding encodingOf(const Program& p) {
+    return p.options.utf8 ? ReportEncoding::Utf8 : ReportEncoding::Cp437;
+}
+
+std::string reason(const FatalError& error) {
+    return error.detail().empty() ? error.operation() + " failed" : error.detail();
+}
+
+// A file that cannot be used is named on the status line; the run goes on without it.
+void alert(Program& p, const std::string& text) {
+    p.display.statusText = text;
+    p.display.pendingAlert = text;
+    showStatusAlert(p);
+}
+
+// False, with the alert shown, when the file cannot be opened or holds text of the other
+// encoding (it is then left as it is).
+bool openFile(Program& p, std::unique_ptr<AppendFile>& file, const char* name) {
+    const std::string path = p.settings.outputPath + name;
+    try {
+        const auto existing = p.io.files.readWhole(path);
+        if (existing && holdsOtherEncoding(*existing, encodingOf(p))) {
+            alert(p, std::string(name) + NOT_OPENED + "it holds text that is not " +
+                         encodingName(encodingOf(p)));
+            return false;
+        }
+        file = p.io.files.openAppend(path);
+        return true;
+    } catch (const FatalError& error) {
+        alert(p, name + std::string(NOT_OPENED) + reason(error));
+        return false;
+    }
 }
 
 // A switch that is on always has its file open; opening here keeps that true even when a
-// switch was set without going through the output options.
-void writeLine(Program& p, std::unique_ptr<AppendFile>& file, const char* name,
+// switch was set without going through the output options. A failure switches it off.
+void writeLine(Program& p, std::unique_ptr<AppendFile>& file, const char* name, int& mode,
                std::string_view text) {
-    if (!file) openFile(p, file, name);
-    file->write(reportFileText(text) + LINE_END);
+    try {
+        if (!file && !openFile(p, file, name)) {
+            mode = 0;
+            return;
+        }
+        file->write(encodeReportText(reportFileText(text) + LINE_END, encodingOf(p)));
+    } catch (const FatalError& error) {
+        file.reset();
+        mode = 0;
+        alert(p, name + std::string(NOT_WRITTEN) + reason(error));
+    }
+}
+
+// Held-back lines that cannot be written switch their output off, as a failed write does.
+void flushFile(Program& p, std::unique_ptr<AppendFile>& file, const char* name, int& mode) {
+    if (!file) return;
+    try {
+        file->flush();
+    } catch (const FatalError& error) {
+        file.reset();
+        mode = 0;
+        alert(p, name + std::string(NOT_WRITTEN) + reason(error));
+    }
 }
 
 // The last lines are written before the file is let go, so a failure is reported.
-void closeFile(std::unique_ptr<AppendFile>& file) {
-    if (file) file->flush();
+void closeFile(Program& p, std::unique_ptr<AppendFile>& file, const char* name, int& mode) {
+    flushFile(p, file, name, mode);
     file.reset();
+}
+
+// A printer that fails is let go and switched off; the report goes on without it.
+void printerFailed(Program& p, const FatalError& error) {
+    p.io.printer.close();
+    p.io.printer.setLineWidth(PRINTER_NARROW_WIDTH);
+    p.settings.printerMode = 0;
+    alert(p, PRINTER_SPOOL_NAME + std::string(NOT_WRITTEN) + reason(error));
 }
 
 }  // namespace
 
-void openAsciiFile(Program& p) {
-    openFile(p, p.outputFiles.asciiFile, ASCII_FILE_NAME);
+bool openAsciiFile(Program& p) {
+    return openFile(p, p.outputFiles.asciiFile, ASCII_FILE_NAME);
 }
 
 void closeAsciiFile(Program& p) {
-    closeFile(p.outputFiles.asciiFile);
+    closeFile(p, p.outputFiles.asciiFile, ASCII_FILE_NAME, p.settings.asciiFileMode);
 }
 
-void openSpreadsheetFile(Program& p) {
-    openFile(p, p.outputFiles.spreadsheetFile, SPREADSHEET_FILE_NAME);
+bool openSpreadsheetFile(Program& p) {
+    return openFile(p, p.outputFiles.spreadsheetFile, SPREADSHEET_FILE_NAME);
 }
 
 void closeSpreadsheetFile(Program& p) {
-    closeFile(p.outputFiles.spreadsheetFile);
+    closeFile(p, p.outputFiles.spreadsheetFile, SPREADSHEET_FILE_NAME,
+              p.settings.spreadsheetFileOn);
 }
 
 void closeOutputFiles(Program& p) {
@@ -54,26 +116,57 @@ void closeOutputFiles(Program& p) {
 }
 
 void flushReportFiles(Program& p) {
-    for (AppendFile* file : {p.outputFiles.asciiFile.get(), p.outputFiles.spreadsheetFile.get()}) {
-        if (file != nullptr) file->flush();
+    flushFile(p, p.outputFiles.asciiFile, ASCII_FILE_NAME, p.settings.asciiFileMode);
+    flushFile(p, p.outputFiles.spreadsheetFile, SPREADSHEET_FILE_NAME,
+              p.settings.spreadsheetFileOn);
+    flushPrinter(p);
+}
+
+void flushPrinter(Program& p) {
+    try {
+        p.io.printer.flush();
+    } catch (const FatalError& error) {
+        printerFailed(p, error);
     }
-    p.io.printer.flush();
 }
 
 void writeAsciiLine(Program& p, std::string_view text) {
-    writeLine(p, p.outputFiles.asciiFile, ASCII_FILE_NAME, text);
+    writeLine(p, p.outputFiles.asciiFile, ASCII_FILE_NAME, p.settings.asciiFileMode, text);
 }
 
 void writeSpreadsheetLine(Program& p, std::string_view text) {
-    writeLine(p, p.outputFiles.spreadsheetFile, SPREADSHEET_FILE_NAME, text);
+    writeLine(p, p.outputFiles.spreadsheetFile, SPREADSHEET_FILE_NAME, p.settings.spreadsheetFileOn,
+              text);
 }
 
+bool openPrinter(Program& p) {
+    try {
+        p.io.printer.open();
+        return true;
+    } catch (const FatalError& error) {
+        alert(p, PRINTER_SPOOL_NAME + std::string(NOT_OPENED) + reason(error));
+        return false;
+    }
+}
+
+namespace {
+
+void sendToPrinter(Program& p, const std::string& bytes) {
+    try {
+        p.io.printer.send(bytes);
+    } catch (const FatalError& error) {
+        printerFailed(p, error);
+    }
+}
+
+}  // namespace
+
 void printLine(Program& p, std::string_view text) {
-    p.io.printer.send(reportFileText(text) + LINE_END);
+    sendToPrinter(p, reportFileText(text) + LINE_END);
 }
 
 void printFormFeed(Program& p) {
-    p.io.printer.send(std::string(1, FORM_FEED) + LINE_END);
+    sendToPrinter(p, std::string(1, FORM_FEED) + LINE_END);
 }
 
 std::string reportFileText(std::string_view text) {

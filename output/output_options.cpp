@@ -3,19 +3,19 @@
 #include <string>
 #include <string_view>
 
-#include "frame/bar_menu.h"
-#include "frame/configuration.h"
-#include "frame/control.h"
-#include "frame/program.h"
-#include "frame/screen_blocks.h"
-#include "frame/status_line.h"
+#include "core/bar_menu.h"
+#include "core/configuration.h"
+#include "core/control.h"
+#include "core/program.h"
+#include "core/screen_blocks.h"
+#include "core/status_line.h"
+#include "output/color_change.h"
 #include "output/headings.h"
 #include "output/help_viewer.h"
 #include "output/notes_printer.h"
 #include "output/option_lines.h"
 #include "output/output_files.h"
 #include "output/report_headers.h"
-#include "select/select_sort_run.h"
 
 namespace {
 
@@ -136,6 +136,12 @@ void drawMenu(Program& p, const OptionLines& lines, int highlighted) {
         p.display.statusText = PRINTER_WARNING;
         showStatusBlinking(p);
     }
+    // A file that just failed stays named until the menu is drawn once more.
+    if (!p.display.pendingAlert.empty()) {
+        p.display.statusText = p.display.pendingAlert;
+        p.display.pendingAlert.clear();
+        showStatusAlert(p);
+    }
 }
 
 // Reads keys by the bar-menu rules until one names a choice; the arrows move the highlight.
@@ -173,7 +179,8 @@ void showMenuScreen(Program& p, const OptionLines& lines) {
     }
 }
 
-void carryOut(Program& p, int choice) {
+// True for Go with a Select/Sort pending, which the caller runs.
+bool carryOut(Program& p, int choice) {
     switch (choice) {
         case PRINT:
             togglePrinter(p);
@@ -199,13 +206,14 @@ void carryOut(Program& p, int choice) {
         case GO:
             // Only a Select/Sort dialog leaves something to run; otherwise Go leads back to
             // the top menu, as the status line says.
-            if (p.out.reportKind == REPORT_KIND_SELECT_SORT) selectSortRun(p);
+            if (p.out.reportKind == REPORT_KIND_SELECT_SORT) return true;
             throw ReturnToTopMenu{};
         case QUIT:
             throw QuitProgram{};
         default:
             throw ReturnToTopMenu{};
     }
+    return false;
 }
 
 }  // namespace
@@ -217,7 +225,7 @@ void runOutputOptions(Program& p) {
         const int choice = readChoice(p, lines);
         p.menuChoice = choice;
         p.io.screen.clear();
-        carryOut(p, choice);
+        if (carryOut(p, choice)) return;
     }
 }
 
@@ -225,6 +233,7 @@ void togglePrinter(Program& p) {
     int& mode = p.settings.printerMode;
     switch (mode) {
         case OUTPUT_OFF:
+            if (!openPrinter(p)) break;
             mode = PRINTER_80_COLUMNS;
             p.io.printer.setLineWidth(PRINTER_NARROW_WIDTH);
             break;
@@ -237,7 +246,7 @@ void togglePrinter(Program& p) {
             mode = OUTPUT_OFF;
             p.io.printer.setLineWidth(PRINTER_NARROW_WIDTH);
             printLine(p, std::string(1, CONDENSED_OFF));
-            p.io.printer.flush();  // all that was printed is in the spool once it is off
+            flushPrinter(p);  // all that was printed is in the spool once it is off
             break;
     }
 }
@@ -246,8 +255,7 @@ void toggleAsciiFile(Program& p) {
     int& mode = p.settings.asciiFileMode;
     switch (mode) {
         case OUTPUT_OFF:
-            openAsciiFile(p);
-            mode = ASCII_FILE_80_COLUMNS;
+            if (openAsciiFile(p)) mode = ASCII_FILE_80_COLUMNS;
             break;
         case ASCII_FILE_80_COLUMNS:
             mode = ASCII_FILE_130_COLUMNS;
@@ -261,8 +269,7 @@ void toggleAsciiFile(Program& p) {
 
 void toggleSpreadsheetFile(Program& p) {
     if (p.settings.spreadsheetFileOn == 0) {
-        openSpreadsheetFile(p);
-        p.settings.spreadsheetFileOn = 1;
+        if (openSpreadsheetFile(p)) p.settings.spreadsheetFileOn = 1;
     } else {
         closeSpreadsheetFile(p);
         p.settings.spreadsheetFileOn = 0;

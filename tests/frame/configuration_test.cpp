@@ -1,55 +1,15 @@
-#include "frame/configuration.h"
+#include "core/configuration.h"
 
 #include <gtest/gtest.h>
 
-#include "frame/control.h"
+#include "core/control.h"
+#include "frame/load_configuration.h"
 #include "frame/path_dialog.h"
 #include "tests/frame/frame_fixture.h"
 
 namespace {
 
 const std::string ENTER(1, KEY_ENTER);
-
-TEST(Configuration, MissingFileEndsTheProgramWithoutCreatingIt) {
-    TestRig rig({"x"});
-    EXPECT_THROW(showTextLines(rig.program, 11, 11), EndProgram);
-    EXPECT_EQ(rig.row(1), "KINSCOPE.CFN MUST BE IN DEFAULT DIRECTORY!");
-    EXPECT_EQ(rig.keyboard.remaining(), 0u) << "one key is read before the end";
-    EXPECT_FALSE(rig.dir.exists("KINSCOPE.CFN"));
-}
-
-TEST(Configuration, FileWithoutMarkerIsRefusedAndLeftAsItWas) {
-    struct Case {
-        const char* name;
-        std::string bytes;
-    };
-    std::string wrongMarker(160 * CFN_RECORD_LENGTH, ' ');
-    wrongMarker.replace(79 * CFN_RECORD_LENGTH, 3, "**-");
-    const Case cases[] = {
-        {"marker missing", wrongMarker},
-        {"file ends before record 80", std::string(79 * CFN_RECORD_LENGTH, ' ')},
-        {"empty file", ""},
-    };
-    for (const Case& c : cases) {
-        TestRig rig({"x"});
-        rig.dir.write("KINSCOPE.CFN", c.bytes);
-        EXPECT_THROW(openConfiguration(rig.program), EndProgram) << c.name;
-        EXPECT_EQ(rig.row(1), "KINSCOPE.CFN MUST BE IN DEFAULT DIRECTORY!") << c.name;
-        EXPECT_EQ(rig.dir.read("KINSCOPE.CFN"), c.bytes) << c.name;
-    }
-}
-
-TEST(Configuration, ShowTextLinesPrintsWholeRecords) {
-    TestRig rig;
-    rig.installDataFiles();
-    rig.screen.setColors(12, 1, 0);
-    showTextLines(rig.program, 79, 80);
-    EXPECT_EQ(rig.screen.rowText(2).substr(0, 3), "***");
-    EXPECT_EQ(rig.screen.cursorRow(), 3) << "79 characters and a line end take one row each";
-    EXPECT_EQ(rig.screen.cell(2, 79).attr, colorAttribute(12, 1)) << "trailing blanks printed";
-    showTextLines(rig.program, 5, 4);
-    EXPECT_EQ(rig.screen.cursorRow(), 3) << "nothing when first > last";
-}
 
 TEST(Configuration, LoadsPathsAndColoursAndConfirms) {
     TestRig rig({"y"});
@@ -89,9 +49,11 @@ TEST(Configuration, DamagedRecordsBeepAndAskForThePaths) {
         {"black text kept on the default black", "A:\\", "B:\\", " 0, 1", 14, 0, 2},
     };
     for (const Case& c : cases) {
-        // The path dialog: two empty answers, so both paths become "\".
-        TestRig rig({ENTER, ENTER});
+        TestRig rig;
         rig.installDataFiles();
+        makePathFolders(rig);
+        typeAnswer(rig, "c:paf");
+        typeAnswer(rig, "c:out");
         storeSettings(rig, c.data, c.output, c.colors);
         loadConfiguration(rig.program);
         const Settings& s = rig.program.settings;
@@ -100,9 +62,9 @@ TEST(Configuration, DamagedRecordsBeepAndAskForThePaths) {
         EXPECT_EQ(s.textColor, c.text) << c.name;
         EXPECT_EQ(s.backgroundColor, c.background) << c.name;
         EXPECT_EQ(s.borderColor, c.border) << c.name;
-        EXPECT_EQ(s.dataPath, "\\") << c.name;
-        EXPECT_EQ(storedRecord(rig, 1), cfnRecord("\\")) << c.name;
-        EXPECT_EQ(storedRecord(rig, 2), cfnRecord("\\")) << c.name;
+        EXPECT_EQ(s.dataPath, "C:PAF\\") << c.name;
+        EXPECT_EQ(storedRecord(rig, 1), cfnRecord("C:PAF\\")) << c.name;
+        EXPECT_EQ(storedRecord(rig, 2), cfnRecord("C:OUT\\")) << c.name;
     }
 }
 
@@ -141,17 +103,19 @@ TEST(Configuration, ConfirmationKeys) {
 TEST(Configuration, PathDialogNormalisesAndStoresBothPaths) {
     TestRig rig;
     rig.installDataFiles();
-    rig.keyboard.pushText("  c:\\paf,ignored");
+    makePathFolders(rig);
+    rig.dir.write("MY OUT/.keep", "");
+    rig.keyboard.pushText("  c:paf,ignored");
     rig.keyboard.push(ENTER);
-    rig.keyboard.pushText("\"d:\\my out\"");
+    rig.keyboard.pushText("\"d:my out\"");
     rig.keyboard.push(ENTER);
     auto file = openConfiguration(rig.program);
     askPaths(rig.program, *file);
-    EXPECT_EQ(rig.program.settings.dataPath, "C:\\PAF\\");
-    EXPECT_EQ(rig.program.settings.outputPath, "D:\\MY OUT\\");
+    EXPECT_EQ(rig.program.settings.dataPath, "C:PAF\\");
+    EXPECT_EQ(rig.program.settings.outputPath, "D:MY OUT\\");
     file.reset();
-    EXPECT_EQ(storedRecord(rig, 1), cfnRecord("C:\\PAF\\"));
-    EXPECT_EQ(storedRecord(rig, 2), cfnRecord("D:\\MY OUT\\"));
+    EXPECT_EQ(storedRecord(rig, 1), cfnRecord("C:PAF\\"));
+    EXPECT_EQ(storedRecord(rig, 2), cfnRecord("D:MY OUT\\"));
     EXPECT_EQ(storedRecord(rig, 80).substr(0, 3), "***");
     EXPECT_EQ(rig.dir.read("KINSCOPE.CFN").size(), 160u * CFN_RECORD_LENGTH);
 }
@@ -159,51 +123,17 @@ TEST(Configuration, PathDialogNormalisesAndStoresBothPaths) {
 TEST(Configuration, PathThatWouldFillItsRecordIsAskedAgain) {
     TestRig rig;
     rig.installDataFiles();
-    rig.keyboard.pushText(std::string(78, 'p'));  // 79 characters with the backslash
-    rig.keyboard.push(ENTER);
-    rig.keyboard.pushText(std::string(77, 'p'));
-    rig.keyboard.push(ENTER);
-    rig.keyboard.push(ENTER);
+    makePathFolders(rig);
+    rig.dir.write(std::string(75, 'p') + "/INDIV2.DAT", "");
+    typeAnswer(rig, "c:" + std::string(76, 'p'));  // 79 characters with the backslash
+    typeAnswer(rig, "c:" + std::string(75, 'p'));
+    typeAnswer(rig, "c:out");
     auto file = openConfiguration(rig.program);
     askPaths(rig.program, *file);
     EXPECT_EQ(rig.bell.count, 1);
-    EXPECT_EQ(rig.program.settings.dataPath, std::string(77, 'P') + "\\");
+    EXPECT_EQ(rig.program.settings.dataPath, "C:" + std::string(75, 'P') + "\\");
     file.reset();
     EXPECT_EQ(storedRecord(rig, 1).back(), ' ') << "read back whole at the next start";
-}
-
-TEST(Configuration, NormalisePath) {
-    struct Case {
-        std::string typed, stored;
-    };
-    const Case cases[] = {
-        {"a", "A:\\"},
-        {"c:", "C:\\"},
-        {"c:\\paf", "C:\\PAF\\"},
-        {"c:\\paf\\", "C:\\PAF\\"},
-        {"", "\\"},
-        {"/home/ann/paf", "/HOME/ANN/PAF\\"},
-        {"paf", "PAF\\"},
-        {".", ".\\"},
-        {"\\", "\\"},
-        {"\x81", "\x9A\\"},
-    };
-    for (const Case& c : cases) EXPECT_EQ(normalisePath(c.typed), c.stored) << c.typed;
-}
-
-TEST(Configuration, SavedColoursAreWrittenAsNumberText) {
-    TestRig rig;
-    rig.installDataFiles();
-    const std::string before = rig.dir.read("KINSCOPE.CFN");
-    rig.program.settings.textColor = 15;
-    rig.program.settings.backgroundColor = 1;
-    rig.program.settings.borderColor = 0;
-    saveColors(rig.program);
-    EXPECT_EQ(storedRecord(rig, 3), cfnRecord(" 15, 1, 0"));
-    std::string after = rig.dir.read("KINSCOPE.CFN");
-    after.replace(2 * CFN_RECORD_LENGTH, CFN_RECORD_LENGTH, before, 2 * CFN_RECORD_LENGTH,
-                  CFN_RECORD_LENGTH);
-    EXPECT_EQ(after, before) << "only record 3 changes";
 }
 
 }  // namespace

@@ -4,7 +4,8 @@
 
 #include <filesystem>
 
-#include "frame/control.h"
+#include "core/control.h"
+#include "frame/load_configuration.h"
 #include "output/output_files.h"
 #include "output/prompts.h"
 #include "tests/frame/frame_fixture.h"
@@ -32,7 +33,7 @@ void buildDatabase(const TestRig& rig) {
 
 TEST(StartUp, MissingConfigurationEndsAtOnce) {
     TestRig rig({"x"});
-    EXPECT_EQ(runProgram(rig.program), 0);
+    EXPECT_EQ(runProgram(rig.program), 1) << "a run that could not start is no success";
     EXPECT_EQ(rig.row(1), "KINSCOPE.CFN MUST BE IN DEFAULT DIRECTORY!");
     EXPECT_FALSE(rig.dir.exists("KINSCOPE.CFN"));
 }

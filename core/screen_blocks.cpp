@@ -1,0 +1,38 @@
+#include "core/screen_blocks.h"
+
+#include "core/program.h"
+
+// The screen completes a short chars string with blanks and leaves cells off the screen alone.
+void putScreenBlock(Program& p, int row, int column, int height, int width, std::string_view chars,
+                    std::string_view attrs) {
+    p.io.screen.putBlock(row, column, height, width, chars, attrs);
+}
+
+ScreenBlock saveScreenBlock(Program& p, int row, int column, int height, int width) {
+    return p.io.screen.saveBlock(row, column, height, width);
+}
+
+void putScreenText(Program& p, int row, int column, std::string_view text, int attribute) {
+    const int width = static_cast<int>(text.size());
+    putScreenBlock(p, row, column, 1, width, text,
+                   std::string(text.size(), static_cast<char>(attribute)));
+}
+
+void prepareMenuScreen(Program& p) {
+    Screen& screen = p.io.screen;
+    screen.clear();
+    p.display.videoMode = screen.videoMode();
+    if (p.display.videoMode == MONOCHROME_VIDEO_MODE) {
+        p.display.menuFrameColor = MONOCHROME_FRAME_COLOR;
+        p.display.barAttribute = MONOCHROME_BAR_ATTRIBUTE;
+        return;
+    }
+    p.display.menuFrameColor = p.settings.textColor;
+    p.display.barAttribute = COLOR_BAR_ATTRIBUTE;
+    screen.setColors(p.settings.textColor, p.settings.backgroundColor, p.settings.borderColor);
+    screen.clear();
+}
+
+std::string waitKey(Program& p) {
+    return p.io.keyboard.readKey();
+}

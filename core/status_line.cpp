@@ -1,0 +1,41 @@
+#include "core/status_line.h"
+
+#include <string>
+
+#include "core/program.h"
+#include "core/screen_blocks.h"
+
+namespace {
+
+constexpr const char* NOTICE_TEXT = "   Notice about another program - KINXFR";
+
+void showStatusIn(Program& p, int attribute) {
+    std::string text = p.display.statusText.substr(0, STATUS_WIDTH);
+    text.resize(STATUS_WIDTH, ' ');
+    putScreenText(p, STATUS_ROW, STATUS_COLUMN, text, attribute);
+}
+
+}  // namespace
+
+void clearStatusLine(Program& p) {
+    // The background colour number itself is the attribute, so the line shows black.
+    putScreenText(p, STATUS_ROW, STATUS_COLUMN, std::string(STATUS_WIDTH, ' '),
+                  p.settings.backgroundColor);
+}
+
+void showStatus(Program& p) {
+    showStatusIn(p, p.display.barAttribute);
+}
+
+void showStatusAlert(Program& p) {
+    showStatusIn(p, ALERT_ATTRIBUTE);
+}
+
+void showStatusBlinking(Program& p) {
+    showStatusIn(p, BLINKING_ALERT_ATTRIBUTE);
+}
+
+void showNotice(Program& p) {
+    p.display.statusText = NOTICE_TEXT;
+    showStatusBlinking(p);
+}

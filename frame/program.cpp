@@ -1,9 +1,0 @@
-#include "frame/program.h"
-
-#include "output/output_files.h"
-
-Program::Program(Platform platform)
-    : keysAfterFlush_(platform.keyboard, [this] { flushReportFiles(*this); }),
-      clockAfterFlush_(platform.clock, [this] { flushReportFiles(*this); }),
-      io{platform.screen, keysAfterFlush_, platform.bell,   clockAfterFlush_,
-         platform.memory, platform.files,  platform.printer} {}

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "bench/large_database.h"
+#include "frame/database_open.h"
 #include "frame/program.h"
 #include "paf/database.h"
 #include "paf/loaders.h"
@@ -22,7 +23,7 @@ constexpr const char* SCAN_STRING = "SON";
 struct BenchProgram {
     explicit BenchProgram(const fs::path& dir) {
         p.settings.dataPath = dir.string() + "/";
-        openDatabase(p);
+        openDatabaseOrQuit(p);
     }
     ScriptedKeyboard keyboard;
     Screen screen;
@@ -60,7 +61,7 @@ void loadEveryIndividual(benchmark::State& state) {
     for (auto _ : state) {
         for (int rin = 1; rin <= count; ++rin) {
             p.person.currentRin = rin;
-            loadIndividual(p);
+            loadIndividual(p.paf());
             benchmark::DoNotOptimize(p.person.burialPlace2.data());
         }
     }
@@ -75,7 +76,7 @@ void scanNames(benchmark::State& state) {
         int found = 0;
         for (int rin = 1; rin <= count; ++rin) {
             p.person.currentRin = rin;
-            loadIndividual(p);
+            loadIndividual(p.paf());
             if (toUpperCase(p.person.currentName).find(SCAN_STRING) != std::string::npos) ++found;
         }
         benchmark::DoNotOptimize(found);

@@ -20,6 +20,7 @@
 
 #include "bench/large_database.h"
 #include "frame/configuration.h"
+#include "frame/database_open.h"
 #include "frame/program.h"
 #include "frame/top_level.h"
 #include "paf/database.h"
@@ -127,7 +128,7 @@ struct ReportRun {
 struct RawDatabase {
     RawDatabase() : files(workDirectory().string()) {
         p.settings.dataPath = largeDatabase().string() + "/";
-        openDatabase(p);
+        openDatabaseOrQuit(p);
     }
     ScriptedKeyboard keyboard;
     Screen screen;
@@ -154,11 +155,11 @@ int rawAncestorWalk(RawDatabase& raw, int rin) {
     int listed = 0;
     for (int n = 1; n <= LAST_AHNENTAFEL_NUMBER; ++n) {
         if (!isRin(p, rins[n])) continue;
-        readIndividual(p, rins[n]);
+        readIndividual(p.db, rins[n]);
         ++listed;
         const int mrin = p.db.individual.parentsMrin;
         if (mrin == 0 || 2 * n > LAST_AHNENTAFEL_NUMBER) continue;
-        readMarriage(p, mrin);
+        readMarriage(p.db, mrin);
         rins[2 * n] = p.db.marriage.husbandRin;
         if (2 * n + 1 <= LAST_AHNENTAFEL_NUMBER) rins[2 * n + 1] = p.db.marriage.wifeRin;
     }
@@ -173,10 +174,10 @@ int generationsReached(Program& p, int rin) {
         ++generations;
         std::vector<int> parents;
         for (int person : line) {
-            readIndividual(p, person);
+            readIndividual(p.db, person);
             const int mrin = p.db.individual.parentsMrin;
             if (mrin == 0) continue;
-            readMarriage(p, mrin);
+            readMarriage(p.db, mrin);
             for (int parent : {p.db.marriage.husbandRin, p.db.marriage.wifeRin}) {
                 if (isRin(p, parent)) parents.push_back(parent);
             }
@@ -192,32 +193,32 @@ int generationsReached(Program& p, int rin) {
 int rawDescendantWalk(RawDatabase& raw, int rin) {
     Program& p = raw.p;
     int people = 1;
-    readIndividual(p, rin);
+    readIndividual(p.db, rin);
     const bool man = p.db.individual.sex == 'M';
     int mrin = p.db.individual.ownMrin;
     for (int f = 0; f < FAMILY_LIMIT && mrin > 0; ++f) {
-        readMarriage(p, mrin);
+        readMarriage(p.db, mrin);
         const MarriageRecord family = p.db.marriage;
         mrin = man ? family.husbandNextMrin : family.wifeNextMrin;
         const int spouse = man ? family.wifeRin : family.husbandRin;
         if (isRin(p, spouse)) {
-            readIndividual(p, spouse);
+            readIndividual(p.db, spouse);
             ++people;
         }
         int child = family.firstChildRin;
         for (int c = 0; c < CHILD_LIMIT && isRin(p, child); ++c) {
-            readIndividual(p, child);
+            readIndividual(p.db, child);
             ++people;
             const IndividualRecord record = p.db.individual;
             child = record.nextSiblingRin;
             int own = record.ownMrin;
             for (int g = 0; g < FAMILY_LIMIT && own > 0; ++g) {
-                readMarriage(p, own);
+                readMarriage(p.db, own);
                 const MarriageRecord childFamily = p.db.marriage;
                 own = record.sex == 'M' ? childFamily.husbandNextMrin : childFamily.wifeNextMrin;
                 int grandchild = childFamily.firstChildRin;
                 for (int k = 0; k < CHILD_LIMIT && isRin(p, grandchild); ++k) {
-                    readIndividual(p, grandchild);
+                    readIndividual(p.db, grandchild);
                     ++people;
                     grandchild = p.db.individual.nextSiblingRin;
                 }

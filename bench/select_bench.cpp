@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "bench/large_database.h"
+#include "frame/database_open.h"
 #include "frame/program.h"
 #include "paf/database.h"
 #include "select/list_pass.h"
@@ -34,7 +35,7 @@ fs::path largeDatabase() {
 struct SelectBench {
     SelectBench() {
         p.settings.dataPath = largeDatabase().string() + "/";
-        openDatabase(p);
+        openDatabaseOrQuit(p);
         selectAllRins(p);
         p.select.selectChoice = SELECT_ALL;
         p.select.sortKey = SORT_BY_NAME;

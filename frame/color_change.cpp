@@ -38,9 +38,11 @@ void changeColors(Program& p) {
         screen.print(EXAMPLE_TEXT + printedNumber(s.textColor) + "," +
                      printedNumber(s.backgroundColor) + "," + printedNumber(s.borderColor) + "  ");
         const ColorAnswer answer = parseColors(askLine(p));
-        // Text on its own colour cannot be read, and numbers beyond the PC colours show nothing.
-        const bool sound = answer.background != answer.text && validForeground(answer.text) &&
-                           validBackground(answer.background) && validBackground(answer.border);
+        // Text on its own colour cannot be read, blinking or not, and numbers beyond the PC
+        // colours show nothing.
+        const bool sound = validForeground(answer.text) && validBackground(answer.background) &&
+                           validBackground(answer.border) &&
+                           visibleColors(answer.text, answer.background);
         if (!sound) {
             p.io.bell.beep();
             continue;

@@ -21,6 +21,14 @@ bool validBackground(int color) {
     return color >= 0 && color <= MAX_PLAIN_COLOR;
 }
 
+bool visibleColors(int text, int background) {
+    constexpr int BLINK_FOREGROUND = 16;
+    constexpr int BLINK_BACKGROUND = 8;
+    const int shownText = text % BLINK_FOREGROUND;
+    return text != background && shownText != background &&
+           shownText != background % BLINK_BACKGROUND;
+}
+
 std::string configurationRecord(std::string_view value) {
     std::string record(value.substr(0, CFN_RECORD_LENGTH));
     record.resize(CFN_RECORD_LENGTH, ' ');

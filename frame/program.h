@@ -6,8 +6,7 @@
 #include "identify/identify_state.h"
 #include "output/headings.h"
 #include "output/output_state.h"
-#include "paf/current.h"
-#include "paf/database.h"
+#include "paf/context.h"
 #include "platform/bell.h"
 #include "platform/clock.h"
 #include "platform/files.h"
@@ -45,4 +44,9 @@ struct Program {
     IdentifyState identify;
     ReportState reports;
     int menuChoice = 0;
+
+    // The database and the current blocks as the loaders see them, names in today's style.
+    PafContext paf() {
+        return PafContext{db, person, family, {settings.surnameCaps, settings.surnameFirst}};
+    }
 };

@@ -7,6 +7,7 @@
 #include "frame/bar_menu.h"
 #include "frame/configuration.h"
 #include "frame/control.h"
+#include "frame/database_open.h"
 #include "frame/program.h"
 #include "output/headings.h"
 #include "output/output_files.h"
@@ -91,7 +92,7 @@ void startUp(Program& p) {
     loadConfiguration(p);
 
     p.io.screen.setForeground(s.textColor);
-    openDatabase(p);
+    openDatabaseOrQuit(p);
     p.select.rinList.assign(static_cast<std::size_t>(p.db.individualCount) + 1, 0);
     initHeadingTables(p);
     buildHeadings(p);
@@ -128,7 +129,7 @@ void returnToTopMenu(Program& p) {
 void quitProgram(Program& p) {
     // The reminders of goodbye tell what was in use, so the switches outlive the closing.
     const Settings before = p.settings;
-    closeDatabase(p);
+    closeDatabase(p.db);
     closeOutputFiles(p);
     p.settings.printerMode = before.printerMode;
     p.settings.asciiFileMode = before.asciiFileMode;

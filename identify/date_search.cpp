@@ -117,7 +117,7 @@ bool scanIndividuals(Program& p) {
     for (int rin = 1; rin <= lastRin; ++rin) {
         s.searchReply.clear();
         c.currentRin = rin;
-        loadIndividual(p);
+        loadIndividual(p.paf());
         const bool birth = s.identifyDateKind != DATES_DEATH;
         const bool death = s.identifyDateKind != DATES_BIRTH;
         if (birth) {

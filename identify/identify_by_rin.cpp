@@ -18,7 +18,7 @@ void identifyByRin(Program& p) {
             continue;
         }
         p.person.currentRin = rin;
-        loadIndividual(p);
+        loadIndividual(p.paf());
         useTextColor(p);
         printLine(p);
         emitIdentifyLine(p);

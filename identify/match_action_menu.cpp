@@ -3,9 +3,9 @@
 #include "frame/line_input.h"
 #include "frame/number_text.h"
 #include "identify/dialog_output.h"
+#include "output/notes_printer.h"
 #include "output/prompts.h"
 #include "output/router.h"
-#include "paf/notes.h"
 #include "reports/line_formats.h"
 
 namespace {

@@ -70,7 +70,7 @@ ScanEnd scanNames(Program& p) {
     const int lastRin = p.db.individualCount;
     for (int rin = 1; rin <= lastRin; ++rin) {
         p.person.currentRin = rin;
-        loadIndividual(p);
+        loadIndividual(p.paf());
         p.person.currentName = toUpperCase(p.person.currentName);
         const std::string& name = p.person.currentName;
         if (name.empty() || name.find(s.searchString) == std::string::npos) continue;

@@ -89,7 +89,7 @@ int askStartRin(Program& p) {
             continue;
         }
         p.person.currentRin = rin;
-        loadIndividual(p);
+        loadIndividual(p.paf());
         showCandidate(p);
 
         useInputColor(p);

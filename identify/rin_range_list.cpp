@@ -4,12 +4,12 @@
 #include "frame/number_text.h"
 #include "frame/status_line.h"
 #include "identify/dialog_output.h"
+#include "output/notes_printer.h"
 #include "output/pager.h"
 #include "output/report_headers.h"
 #include "output/router.h"
 #include "paf/database.h"
 #include "paf/loaders.h"
-#include "paf/notes.h"
 #include "paf/records.h"
 #include "paf/text.h"
 #include "reports/line_formats.h"
@@ -139,7 +139,7 @@ void rinRangeList(Program& p) {
         }
         if (p.out.reply == "Q") return;
         p.person.currentRin = rin;
-        loadIndividual(p);
+        loadIndividual(p.paf());
         if (titleStartsWith(p, IDENTIFY_TITLE)) {
             emitIdentifyLine(p);
         } else if (titleStartsWith(p, NOTES_TITLE)) {

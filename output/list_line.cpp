@@ -48,9 +48,7 @@ void emitListLine(Program& p, const ListItemValues& items, int count, int& scree
     const std::string line130 = joinedLine(items, h.listOrder130, "");
 
     p.io.screen.setColors(s.textColor, s.backgroundColor, s.borderColor);
-    p.io.screen.print(line80);
-    p.io.screen.newLine();
-    countScreenLine(p, count, screenLine, screenPage, p.out.reply);
+    showCountedLine(p, line80, count, screenLine, screenPage, p.out.reply);
     if (p.out.reply == "Q") return;
 
     if (s.printerMode > 0) {

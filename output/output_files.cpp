@@ -8,6 +8,8 @@
 
 namespace {
 
+constexpr char FORM_FEED = 12;
+
 void openFile(Program& p, std::unique_ptr<AppendFile>& file, const char* name) {
     std::string path = p.settings.outputPath + name;
     file = p.io.files.openAppend(path);
@@ -19,7 +21,7 @@ void openFile(Program& p, std::unique_ptr<AppendFile>& file, const char* name) {
 void writeLine(Program& p, std::unique_ptr<AppendFile>& file, const char* name,
                std::string_view text) {
     if (!file) openFile(p, file, name);
-    file->write(std::string(text) + LINE_END);
+    file->write(reportFileText(text) + LINE_END);
 }
 
 }  // namespace
@@ -54,5 +56,19 @@ void writeSpreadsheetLine(Program& p, std::string_view text) {
 }
 
 void printLine(Program& p, std::string_view text) {
-    p.io.printer.send(std::string(text) + LINE_END);
+    p.io.printer.send(reportFileText(text) + LINE_END);
+}
+
+void printFormFeed(Program& p) {
+    p.io.printer.send(std::string(1, FORM_FEED) + LINE_END);
+}
+
+std::string reportFileText(std::string_view text) {
+    constexpr char LINE_FEED = 10, CARRIAGE_RETURN = 13, END_OF_FILE_MARK = 26;
+    std::string bytes(text);
+    for (char& c : bytes) {
+        if (c == LINE_FEED || c == CARRIAGE_RETURN || c == FORM_FEED || c == END_OF_FILE_MARK)
+            c = ' ';
+    }
+    return bytes;
 }

@@ -13,6 +13,12 @@ void closeAsciiFile(Program& p);
 void openSpreadsheetFile(Program& p);
 void closeSpreadsheetFile(Program& p);
 void closeOutputFiles(Program& p);
-void writeAsciiLine(Program& p, std::string_view text);        // text + CR LF
-void writeSpreadsheetLine(Program& p, std::string_view text);  // text + CR LF
-void printLine(Program& p, std::string_view text);             // to the printer, text + CR LF
+// The report lines: text + CR LF. A line end (10, 13), form feed (12) or end-of-file mark (26)
+// in the text, which only database text can bring, is written as a blank: in a report file it
+// would break the line or cut the file at the next append.
+void writeAsciiLine(Program& p, std::string_view text);
+void writeSpreadsheetLine(Program& p, std::string_view text);
+void printLine(Program& p, std::string_view text);  // to the printer
+void printFormFeed(Program& p);                     // character 12 + CR LF to the printer
+// The text as report files receive it, the four bytes above made blanks.
+std::string reportFileText(std::string_view text);

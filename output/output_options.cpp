@@ -11,10 +11,10 @@
 #include "frame/status_line.h"
 #include "output/headings.h"
 #include "output/help_viewer.h"
+#include "output/notes_printer.h"
 #include "output/option_lines.h"
 #include "output/output_files.h"
 #include "output/report_headers.h"
-#include "paf/notes.h"
 #include "select/select_sort_run.h"
 
 namespace {

@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr const char* FORM_FEED = "\f";
+constexpr int LAST_KEPT_ROW = STORED_PAGE_FIRST_ROW + STORED_PAGE_ROWS - 1;
 
 bool fileOrPrinterOn(const Program& p) {
     return p.settings.printerMode > 0 || p.settings.asciiFileMode > 0;
@@ -19,14 +19,23 @@ void abandonOnQuit(const Program& p) {
     if (p.out.reply == "Q") throw ReturnToTopMenu{};
 }
 
+// The pager stop, then a fresh page below the screen heading.
+void stopAndStartPage(Program& p, int count, int& line, int& page, std::string& key) {
+    pageScreen(p, count, line, page, key);
+    Screen& screen = p.io.screen;
+    screen.clear();
+    screen.setForeground(p.settings.inputColor);
+    showScreenHeading(p);
+    screen.setForeground(p.settings.textColor);
+    line = fileOrPrinterOn(p) ? SUPPRESSED_SCREEN_LINE : 1;
+}
+
 }  // namespace
 
 void emitLine(Program& p) {
     OutputState& o = p.out;
     if (o.echoToScreen == 1) {
-        p.io.screen.print(o.outputLine);
-        p.io.screen.newLine();
-        countScreenLine(p, o.recordCount, o.screenLine, o.screenPage, o.reply);
+        showCountedLine(p, o.outputLine, o.recordCount, o.screenLine, o.screenPage, o.reply);
     }
     abandonOnQuit(p);
     if (o.echoToPrinter != 0 && p.settings.printerMode > 0) {
@@ -47,8 +56,7 @@ void emitLineToPrinterAndFile(Program& p) {
 
 void emitBlankLine(Program& p) {
     OutputState& o = p.out;
-    p.io.screen.newLine();
-    countScreenLine(p, o.recordCount, o.screenLine, o.screenPage, o.reply);
+    showCountedLine(p, "", o.recordCount, o.screenLine, o.screenPage, o.reply);
     abandonOnQuit(p);
     if (p.settings.printerMode > 0) {
         printLine(p, "");
@@ -61,21 +69,30 @@ void suppressScreenPaging(Program& p) {
     if (fileOrPrinterOn(p)) p.out.screenLine = SUPPRESSED_SCREEN_LINE;
 }
 
-void countScreenLine(Program& p, int count, int& line, int& page, std::string& key) {
-    ++line;
+void countScreenLine(Program& p, int count, int& line, int& page, std::string& key, int rows) {
+    line += rows;
     if (line <= PAGER_LINES) return;
-    pageScreen(p, count, line, page, key);
+    stopAndStartPage(p, count, line, page, key);
+}
+
+void showCountedLine(Program& p, std::string_view text, int count, int& line, int& page,
+                     std::string& key) {
+    const int rows = screenRows(text.size());
+    // Below a stop the cursor stands on row line + 1; the last row a line may end on without
+    // scrolling is row 23, the last row a stop keeps.
+    if (line > 1 && line + rows > LAST_KEPT_ROW) {
+        stopAndStartPage(p, count, line, page, key);
+        if (key == "Q") return;
+    }
     Screen& screen = p.io.screen;
-    screen.clear();
-    screen.setForeground(p.settings.inputColor);
-    showScreenHeading(p);
-    screen.setForeground(p.settings.textColor);
-    line = fileOrPrinterOn(p) ? SUPPRESSED_SCREEN_LINE : 1;
+    screen.print(text);
+    screen.newLine();
+    countScreenLine(p, count, line, page, key, rows);
 }
 
 void countPrinterLine(Program& p, int& line, int& page) {
     if (line >= PRINTER_PAGE_LINES) {
-        printLine(p, FORM_FEED);
+        printFormFeed(p);
         ++page;
         printPageHeader(p, line, page);
     }

@@ -2,6 +2,7 @@
 // The one road of report lines: screen (with the pager), printer and KINSCOPE.OUT.
 // Abandoning a report ("Q" at the pager) throws ReturnToTopMenu.
 #include <string>
+#include <string_view>
 
 struct Program;
 
@@ -10,5 +11,10 @@ void emitLineToPrinterAndFile(Program& p);
 void emitBlankLine(Program& p);
 void suppressScreenPaging(Program& p);
 // The counting steps take their counters in-out, so lists and notes can count on their own.
-void countScreenLine(Program& p, int count, int& line, int& page, std::string& key);
+// A line counts the screen rows it takes: one for up to 80 characters, two for 81 to 160 ...
+void countScreenLine(Program& p, int count, int& line, int& page, std::string& key, int rows = 1);
+// Prints a line on the screen, ends it and counts its rows. A line too long for the rows left
+// below the last stop stops the pager first, so none of its rows scrolls away unseen.
+void showCountedLine(Program& p, std::string_view text, int count, int& line, int& page,
+                     std::string& key);
 void countPrinterLine(Program& p, int& line, int& page);

@@ -1,17 +1,9 @@
 #include "paf/database.h"
 
-#include "frame/configuration.h"
-#include "frame/control.h"
-#include "frame/program.h"
-#include "output/prompts.h"
+#include "platform/files.h"
 
 namespace {
 
-constexpr const char* NO_INDIVIDUALS_MESSAGE =
-    " NO INDIVIDUAL DATA IS AVAILABLE IN THE INPUT DRIVE/DIRECTORY SPECIFIED!!";
-constexpr int NO_INDIVIDUALS_COLOR = 29;  // blinking 13
-constexpr int TOO_MANY_FIRST_TEXT = 151;
-constexpr int TOO_MANY_LAST_TEXT = 160;
 constexpr int HEADER_RECORD = 1;
 constexpr int SUBMITTER_RECORD = 2;
 constexpr int TITLE_RECORD = 2;
@@ -28,8 +20,9 @@ constexpr FieldSpan SUBMITTER_ADDRESS3{123, 41};
 constexpr FieldSpan SUBMITTER_ADDRESS4{164, 26};
 
 // Every file is read whole, once, at open and never written; a missing file reads as empty.
-PafFile readFile(Program& p, const char* name, int recordLength) {
-    auto bytes = p.io.files.readWhole(p.settings.dataPath + name);
+PafFile readFile(const FileSystem& files, const std::string& dataPath, const char* name,
+                 int recordLength) {
+    auto bytes = files.readWhole(dataPath + name);
     return PafFile(bytes ? std::move(*bytes) : std::string(), recordLength);
 }
 
@@ -37,10 +30,9 @@ std::string field(const std::string& record, FieldSpan span) {
     return fieldText(record, span.offset, span.width);
 }
 
-void readSubmitter(Program& p) {
-    const std::string r =
-        readFile(p, SUBMITTER_FILE_NAME, NAMADD_RECORD_LENGTH).record(SUBMITTER_RECORD);
-    PafDatabase& db = p.db;
+void readSubmitter(PafDatabase& db, const FileSystem& files, const std::string& dataPath) {
+    const std::string r = readFile(files, dataPath, SUBMITTER_FILE_NAME, NAMADD_RECORD_LENGTH)
+                              .record(SUBMITTER_RECORD);
     db.submitterName = field(r, SUBMITTER_NAME);
     db.submitterAddress1 = field(r, SUBMITTER_ADDRESS1);
     db.submitterAddress2 = field(r, SUBMITTER_ADDRESS2);
@@ -48,15 +40,10 @@ void readSubmitter(Program& p) {
     db.submitterAddress4 = field(r, SUBMITTER_ADDRESS4);
 }
 
-void readTitle(Program& p) {
-    const std::string r = readFile(p, TITLE_FILE_NAME, REPTITL_RECORD_LENGTH).record(TITLE_RECORD);
-    p.db.databaseTitle = fieldText(r, 0, TITLE_LENGTH);
-}
-
-[[noreturn]] void pauseAndQuit(Program& p) {
-    p.out.statusFlag = -1;
-    waitForKey(p, p.out.reply);
-    throw QuitProgram{};
+void readTitle(PafDatabase& db, const FileSystem& files, const std::string& dataPath) {
+    const std::string r =
+        readFile(files, dataPath, TITLE_FILE_NAME, REPTITL_RECORD_LENGTH).record(TITLE_RECORD);
+    db.databaseTitle = fieldText(r, 0, TITLE_LENGTH);
 }
 
 // A negative reference addresses no record; record 0 and below read as NULs.
@@ -86,58 +73,42 @@ std::string PafFile::record(long n) const {
     return r;
 }
 
-void openDatabase(Program& p) {
-    PafDatabase& db = p.db;
-    readSubmitter(p);
-    readTitle(p);
-    db.nameFile = readFile(p, NAME_FILE_NAME, NAME_RECORD_LENGTH);
-    db.individualFile = readFile(p, INDIVIDUAL_FILE_NAME, INDIVIDUAL_RECORD_LENGTH);
+DatabaseOpen openDatabase(PafDatabase& db, const FileSystem& files, const std::string& dataPath) {
+    readSubmitter(db, files, dataPath);
+    readTitle(db, files, dataPath);
+    db.nameFile = readFile(files, dataPath, NAME_FILE_NAME, NAME_RECORD_LENGTH);
+    db.individualFile = readFile(files, dataPath, INDIVIDUAL_FILE_NAME, INDIVIDUAL_RECORD_LENGTH);
     db.individualCount = headerCount(db.individualFile.record(HEADER_RECORD));
-
-    Screen& screen = p.io.screen;
     // A negative count (a damaged header) holds no individuals either.
-    if (db.individualCount <= 0) {
-        screen.setForeground(NO_INDIVIDUALS_COLOR);
-        screen.newLine();
-        screen.print(NO_INDIVIDUALS_MESSAGE);
-        screen.newLine();
-        pauseAndQuit(p);
-    }
-    if (db.individualCount > MAX_INDIVIDUALS) {
-        screen.clear();
-        screen.setForeground(p.settings.textColor);
-        screen.newLine();
-        p.io.bell.beep();
-        showTextLines(p, TOO_MANY_FIRST_TEXT, TOO_MANY_LAST_TEXT);
-        pauseAndQuit(p);
-    }
+    if (db.individualCount <= 0) return DatabaseOpen::NoIndividuals;
+    if (db.individualCount > MAX_INDIVIDUALS) return DatabaseOpen::TooManyIndividuals;
 
-    db.marriageFile = readFile(p, MARRIAGE_FILE_NAME, MARRIAGE_RECORD_LENGTH);
+    db.marriageFile = readFile(files, dataPath, MARRIAGE_FILE_NAME, MARRIAGE_RECORD_LENGTH);
     db.marriageCount = headerCount(db.marriageFile.record(HEADER_RECORD));
-    db.notesFile = readFile(p, NOTES_FILE_NAME, NOTES_RECORD_LENGTH);
+    db.notesFile = readFile(files, dataPath, NOTES_FILE_NAME, NOTES_RECORD_LENGTH);
     db.noteRecordCount = headerCount(db.notesFile.record(HEADER_RECORD));
+    return DatabaseOpen::Opened;
 }
 
-void closeDatabase(Program& p) {
-    PafDatabase& db = p.db;
+void closeDatabase(PafDatabase& db) {
     db.nameFile = PafFile();
     db.individualFile = PafFile();
     db.marriageFile = PafFile();
     db.notesFile = PafFile();
 }
 
-void readIndividual(Program& p, int rin) {
-    decodeIndividual(recordOf(p.db.individualFile, rin), p.db.individual);
+void readIndividual(PafDatabase& db, int rin) {
+    decodeIndividual(recordOf(db.individualFile, rin), db.individual);
 }
 
-void readMarriage(Program& p, int mrin) {
-    p.db.marriage = decodeMarriage(recordOf(p.db.marriageFile, mrin));
+void readMarriage(PafDatabase& db, int mrin) {
+    db.marriage = decodeMarriage(recordOf(db.marriageFile, mrin));
 }
 
-void readNotesRecord(Program& p, int ref) {
-    decodeNotes(recordOf(p.db.notesFile, ref), p.db.notes);
+void readNotesRecord(PafDatabase& db, int ref) {
+    decodeNotes(recordOf(db.notesFile, ref), db.notes);
 }
 
-void readNamePiece(Program& p, int ref) {
-    decodeName(recordOf(p.db.nameFile, ref), p.db.name);
+void readNamePiece(PafDatabase& db, int ref) {
+    decodeName(recordOf(db.nameFile, ref), db.name);
 }

@@ -7,6 +7,8 @@
 
 #include "paf/records.h"
 
+class FileSystem;
+
 inline constexpr int MAX_INDIVIDUALS = 1600;
 
 // A file of fixed-length records held in memory; record n is at (n - 1) x length.
@@ -44,8 +46,6 @@ struct PafDatabase {
     NameRecord name;
 };
 
-struct Program;
-
 inline constexpr const char* NAME_FILE_NAME = "NAME2.DAT";
 inline constexpr const char* INDIVIDUAL_FILE_NAME = "INDIV2.DAT";
 inline constexpr const char* MARRIAGE_FILE_NAME = "MARR2.DAT";
@@ -53,12 +53,23 @@ inline constexpr const char* NOTES_FILE_NAME = "NOTES2.DAT";
 inline constexpr const char* SUBMITTER_FILE_NAME = "NAMADD2.DAT";
 inline constexpr const char* TITLE_FILE_NAME = "REPTITL2.DAT";
 
-// Opens the six files from dataPath and checks the number of individuals; on 0 or more than
-// MAX_INDIVIDUALS shows the message, pauses and quits.
-void openDatabase(Program& p);
-void closeDatabase(Program& p);
+// RIN 0 is the header record and RINs past the count are not people.
+inline bool isPerson(const PafDatabase& db, int rin) {
+    return rin >= 1 && rin <= db.individualCount;
+}
+
+enum class DatabaseOpen {
+    Opened,
+    NoIndividuals,       // the count is 0 or below: nothing else is read
+    TooManyIndividuals,  // more than MAX_INDIVIDUALS: nothing else is read
+};
+
+// Reads the submitter, the title, NAME2.DAT and INDIV2.DAT from dataPath and checks the number
+// of individuals; when it is sound, reads MARR2.DAT and NOTES2.DAT too.
+DatabaseOpen openDatabase(PafDatabase& db, const FileSystem& files, const std::string& dataPath);
+void closeDatabase(PafDatabase& db);
 // A negative reference addresses no record: it reads like one beyond the end.
-void readIndividual(Program& p, int rin);
-void readMarriage(Program& p, int mrin);
-void readNotesRecord(Program& p, int ref);
-void readNamePiece(Program& p, int ref);
+void readIndividual(PafDatabase& db, int rin);
+void readMarriage(PafDatabase& db, int mrin);
+void readNotesRecord(PafDatabase& db, int ref);
+void readNamePiece(PafDatabase& db, int ref);

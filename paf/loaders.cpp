@@ -1,40 +1,18 @@
 #include "paf/loaders.h"
 
-#include <algorithm>
 #include <utility>
 
-#include "frame/number_text.h"
-#include "frame/program.h"
-#include "paf/database.h"
 #include "paf/date.h"
 #include "paf/names.h"
 #include "paf/text.h"
 
 namespace {
 
-constexpr std::size_t MRIN_COLUMN_WIDTH = 5;
-constexpr const char* MRIN_COLUMN_LEAD = "    ";  // the number is right-aligned in the column
-constexpr std::size_t MARRIAGE_DATE_WIDTH = 14;
-constexpr std::size_t SPOUSE_COLUMN_WIDTH = 30;
-constexpr std::size_t SPOUSE_NAME_CUT_AFTER = 23;
-constexpr std::size_t SPOUSE_RIN_ROOM_LEAST = 2;  // a long name keeps 27 characters at most
-constexpr std::size_t SPOUSE_RIN_ROOM_MOST = 5;   // and 24 at least
-constexpr const char* SPOUSE_RIN_MARK = "-";
-
-bool isPerson(const Program& p, int rin) {
-    return rin >= 1 && rin <= p.db.individualCount;
-}
-
-std::string paddedTo(std::string text, std::size_t width) {
-    text.resize(width, ' ');
-    return text;
-}
-
 // The stored ID number up to its first NUL, padded to its 10 characters.
 std::string idNumberText(const std::string& stored) {
     const std::size_t end = stored.find('\0');
     if (end == std::string::npos) return stored;
-    return paddedTo(stored.substr(0, end), ID_NUMBER_LENGTH);
+    return paddedText(stored.substr(0, end), ID_NUMBER_LENGTH);
 }
 
 EventDateParts dateParts(const PafDate& date) {
@@ -52,7 +30,7 @@ struct EventTarget {
     bool endOfLife;
 };
 
-void loadEvent(Program& p, const EventTarget& e) {
+void loadEvent(const PafContext& p, const EventTarget& e) {
     if (!datePresent(e.stored)) {
         e.text.clear();
         e.place1.clear();
@@ -62,7 +40,7 @@ void loadEvent(Program& p, const EventTarget& e) {
     PafDate date = decodePafDate(e.eventCode, e.stored);
     e.parts = dateParts(date);
     e.text = std::move(date.text);
-    PlaceLines lines = placeLines(p, e.placeRefs);
+    PlaceLines lines = placeLines(p.db, e.placeRefs);
     e.place1 = std::move(lines.line1);
     e.place2 = std::move(lines.line2);
     if (e.endOfLife) p.person.deathOrBurialSeen = 1;
@@ -84,13 +62,13 @@ struct PartnerResults {
     PlacePair birthPlace, christeningPlace, deathPlace, burialPlace;
 };
 
-void setPlaces(Program& p, const PlaceRefs& refs, const PlacePair& target) {
-    PlaceLines lines = placeLines(p, refs);
+void setPlaces(PafDatabase& db, const PlaceRefs& refs, const PlacePair& target) {
+    PlaceLines lines = placeLines(db, refs);
     target.line1 = std::move(lines.line1);
     target.line2 = std::move(lines.line2);
 }
 
-void loadPartner(Program& p, int rin, const PartnerResults& partner) {
+void loadPartner(const PafContext& p, int rin, const PartnerResults& partner) {
     CurrentIndividual& c = p.person;
     c.currentRin = rin;
     loadIndividual(p);
@@ -102,44 +80,36 @@ void loadPartner(Program& p, int rin, const PartnerResults& partner) {
     partner.burialText = c.burialText;
     // The partner's places are built whether or not the event has a date.
     const IndividualRecord& r = p.db.individual;
-    setPlaces(p, r.birthPlaceRefs, partner.birthPlace);
-    setPlaces(p, r.christeningPlaceRefs, partner.christeningPlace);
-    setPlaces(p, r.deathPlaceRefs, partner.deathPlace);
-    setPlaces(p, r.burialPlaceRefs, partner.burialPlace);
-}
-
-// Keeps the start of a long spouse name so that name, mark and RIN fit the column.
-std::string spouseText(const std::string& name, const std::string& rinText) {
-    if (name.size() <= SPOUSE_NAME_CUT_AFTER) return name + SPOUSE_RIN_MARK + rinText;
-    const std::size_t rinRoom =
-        std::clamp(rinText.size(), SPOUSE_RIN_ROOM_LEAST, SPOUSE_RIN_ROOM_MOST);
-    return name.substr(0, SPOUSE_COLUMN_WIDTH - 1 - rinRoom) + SPOUSE_RIN_MARK + rinText;
+    setPlaces(p.db, r.birthPlaceRefs, partner.birthPlace);
+    setPlaces(p.db, r.christeningPlaceRefs, partner.christeningPlace);
+    setPlaces(p.db, r.deathPlaceRefs, partner.deathPlace);
+    setPlaces(p.db, r.burialPlaceRefs, partner.burialPlace);
 }
 
 }  // namespace
 
-Identity loadIdentity(Program& p, int rin) {
+Identity loadIdentity(PafContext p, int rin) {
     Identity id;
     // RIN 0 is the header record and RINs past the count are not people: both load empty.
-    if (!isPerson(p, rin)) {
+    if (!isPerson(p.db, rin)) {
         decodeIndividual(std::string_view(), p.db.individual);
         id.idNumber = std::string(ID_NUMBER_LENGTH, ' ');
         return id;
     }
-    readIndividual(p, rin);
+    readIndividual(p.db, rin);
     const IndividualRecord& r = p.db.individual;
     id.idNumber = idNumberText(r.idNumber);
     id.sex = r.sex;
     id.parentsMrin = r.parentsMrin;
     id.ownMrin = r.ownMrin;
-    NameForms forms = nameForms(p, r);
+    NameForms forms = nameForms(p.db, p.names, r);
     id.surnameFirst = std::move(forms.surnameFirst);
     id.givenFirst = std::move(forms.givenFirst);
     id.displayName = std::move(forms.displayName);
     return id;
 }
 
-void loadIndividual(Program& p) {
+void loadIndividual(PafContext p) {
     CurrentIndividual& c = p.person;
     Identity id = loadIdentity(p, c.currentRin);
     c.currentNameSurnameFirst = std::move(id.surnameFirst);
@@ -164,7 +134,7 @@ void loadIndividual(Program& p) {
     for (const EventTarget& e : events) loadEvent(p, e);
 }
 
-void loadParents(Program& p) {
+bool loadParents(PafContext p) {
     CurrentFamily& f = p.family;
     for (std::string* text :
          {&f.fatherName, &f.fatherBirthText, &f.fatherDeathText, &f.fatherChristeningText,
@@ -172,26 +142,21 @@ void loadParents(Program& p) {
           &f.motherChristeningText, &f.motherBurialText}) {
         text->clear();
     }
-    if (!isPerson(p, p.person.currentRin)) {
-        p.out.statusFlag = 1;
-        return;
-    }
-    readIndividual(p, p.person.currentRin);
-    if (p.db.individual.parentsMrin <= 0) {
-        p.out.statusFlag = 1;
-        return;
-    }
+    if (!isPerson(p.db, p.person.currentRin)) return false;
+    readIndividual(p.db, p.person.currentRin);
+    if (p.db.individual.parentsMrin <= 0) return false;
     f.familyMrin = p.db.individual.parentsMrin;
     loadFamily(p);
+    return true;
 }
 
-void loadFamily(Program& p) {
+void loadFamily(PafContext p) {
     CurrentFamily& f = p.family;
     // MRIN 0 would read the MARR2.DAT header record: it is no family.
     if (f.familyMrin == 0) {
         p.db.marriage = MarriageRecord{};
     } else {
-        readMarriage(p, f.familyMrin);
+        readMarriage(p.db, f.familyMrin);
     }
     const MarriageRecord m = p.db.marriage;
     f.fatherRin = m.husbandRin;
@@ -201,7 +166,7 @@ void loadFamily(Program& p) {
     const PafDate date = decodePafDate('m', m.marriageDate);
     f.marriageText = date.text;
     f.marriage = dateParts(date);
-    const PlaceLines place = placeLines(p, m.marriagePlaceRefs);
+    const PlaceLines place = placeLines(p.db, m.marriagePlaceRefs);
     f.marriagePlace1 = place.line1;
     f.marriagePlace2 = place.line2;
 
@@ -230,34 +195,8 @@ void loadFamily(Program& p) {
     // The loads of the partners read INDIV2.DAT only: the marriage buffer still holds familyMrin.
 }
 
-int nextMarriageOf(Program& p, char sex) {
-    if (sex == 'M') return p.db.marriage.husbandNextMrin;
-    if (sex == 'F') return p.db.marriage.wifeNextMrin;
+int nextMarriageOf(const PafDatabase& db, char sex) {
+    if (sex == 'M') return db.marriage.husbandNextMrin;
+    if (sex == 'F') return db.marriage.wifeNextMrin;
     return 0;
-}
-
-MarriageColumns marriageColumns(Program& p, int mrin, char sex) {
-    MarriageColumns columns;
-    if (mrin <= 0) {
-        columns.marriageDate = std::string(MARRIAGE_DATE_WIDTH, ' ');
-        columns.spouseColumn = std::string(SPOUSE_COLUMN_WIDTH, ' ');
-        return columns;
-    }
-    const std::string mrinText = MRIN_COLUMN_LEAD + numberText(mrin);
-    columns.mrinColumn = mrinText.substr(mrinText.size() - MRIN_COLUMN_WIDTH);
-
-    readMarriage(p, mrin);
-    // An undated marriage still fills its column, so the columns after it stay in place.
-    columns.marriageDate =
-        paddedTo(decodePafDate('m', p.db.marriage.marriageDate).text, MARRIAGE_DATE_WIDTH);
-
-    const int spouseRin = sex == 'M' ? p.db.marriage.wifeRin : p.db.marriage.husbandRin;
-    std::string spouse;
-    // A spouse link past the last individual names nobody.
-    if (isPerson(p, spouseRin)) {
-        spouse = spouseText(loadIdentity(p, spouseRin).surnameFirst, numberText(spouseRin));
-    }
-    spouse = collapseBlanks(spouse);
-    columns.spouseColumn = paddedTo(spouse, SPOUSE_COLUMN_WIDTH);
-    return columns;
 }

@@ -2,7 +2,7 @@
 // Loading an individual, the parents and a family into the current blocks.
 #include <string>
 
-struct Program;
+#include "paf/context.h"
 
 struct Identity {
     std::string surnameFirst, givenFirst, displayName;
@@ -12,15 +12,13 @@ struct Identity {
     int ownMrin = 0;
 };
 
-Identity loadIdentity(Program& p, int rin);
-void loadIndividual(Program& p);
-void loadParents(Program& p);
-void loadFamily(Program& p);
-int nextMarriageOf(Program& p, char sex);
-
-struct MarriageColumns {
-    std::string mrinColumn;    // 5 characters; not produced (empty) for MRIN 0
-    std::string marriageDate;  // 14 characters for a four-digit year
-    std::string spouseColumn;  // 30 characters
-};
-MarriageColumns marriageColumns(Program& p, int mrin, char sex);
+Identity loadIdentity(PafContext p, int rin);
+// The individual p.person.currentRin into p.person.
+void loadIndividual(PafContext p);
+// The parents' family of p.person.currentRin into p.family; false (nothing loaded) when the
+// RIN is no person or has no parents recorded.
+bool loadParents(PafContext p);
+// The family p.family.familyMrin into p.family.
+void loadFamily(PafContext p);
+// The next MRIN in the chain of the sex given, from the marriage record last read.
+int nextMarriageOf(const PafDatabase& db, char sex);

@@ -1,6 +1,5 @@
 #include "paf/names.h"
 
-#include "frame/program.h"
 #include "paf/database.h"
 #include "paf/text.h"
 
@@ -11,11 +10,11 @@ constexpr std::string_view BLANK = " ";
 constexpr std::size_t NAME_ROOM = 4 * NAME_PIECE_LENGTH;
 
 // The text of a piece as a view into the name buffer, valid until the next name read.
-std::string_view pieceView(Program& p, int ref) {
+std::string_view pieceView(PafDatabase& db, int ref) {
     // Reference 0 would address the NAME2.DAT header record: it means no piece.
     if (ref == 0) return {};
-    readNamePiece(p, ref);
-    const std::string& piece = p.db.name.pieceText;
+    readNamePiece(db, ref);
+    const std::string& piece = db.name.pieceText;
     // Pieces are short: a plain scan finds the NUL faster than a library search.
     std::size_t end = 0;
     while (end < piece.size() && piece[end] != '\0') ++end;
@@ -25,11 +24,11 @@ std::string_view pieceView(Program& p, int ref) {
 
 // One place line: a level, and ", " and the next level when that one is not empty. The levels
 // are read in order, level before detail.
-std::string placeLine(Program& p, int levelRef, int detailRef) {
+std::string placeLine(PafDatabase& db, int levelRef, int detailRef) {
     std::string line;
     line.reserve(NAME_ROOM);
-    appendCollapsed(line, pieceView(p, levelRef));
-    const std::string_view detail = pieceView(p, detailRef);
+    appendCollapsed(line, pieceView(db, levelRef));
+    const std::string_view detail = pieceView(db, detailRef);
     if (!detail.empty()) {
         appendCollapsed(line, LEVEL_SEPARATOR);
         appendCollapsed(line, detail);
@@ -39,20 +38,20 @@ std::string placeLine(Program& p, int levelRef, int detailRef) {
 
 }  // namespace
 
-std::string namePieceText(Program& p, int ref) {
-    return std::string(pieceView(p, ref));
+std::string namePieceText(PafDatabase& db, int ref) {
+    return std::string(pieceView(db, ref));
 }
 
-NameForms nameForms(Program& p, const IndividualRecord& record) {
-    std::string surname = namePieceText(p, record.surnameRef);
+NameForms nameForms(PafDatabase& db, NameStyle style, const IndividualRecord& record) {
+    std::string surname = namePieceText(db, record.surnameRef);
     std::string given;
     given.reserve(NAME_ROOM);
-    appendCollapsed(given, pieceView(p, record.givenRef1));
+    appendCollapsed(given, pieceView(db, record.givenRef1));
     appendCollapsed(given, BLANK);
-    appendCollapsed(given, pieceView(p, record.givenRef2));
+    appendCollapsed(given, pieceView(db, record.givenRef2));
     appendCollapsed(given, BLANK);
-    appendCollapsed(given, pieceView(p, record.givenRef3));
-    if (p.settings.surnameCaps == 1) surname = toUpperCase(surname);
+    appendCollapsed(given, pieceView(db, record.givenRef3));
+    if (style.surnameCaps == 1) surname = toUpperCase(surname);
 
     NameForms forms;
     forms.surnameFirst.reserve(NAME_ROOM);
@@ -62,13 +61,13 @@ NameForms nameForms(Program& p, const IndividualRecord& record) {
     forms.givenFirst = std::move(given);
     appendCollapsed(forms.givenFirst, BLANK);
     appendCollapsed(forms.givenFirst, surname);
-    forms.displayName = p.settings.surnameFirst == 1 ? forms.surnameFirst : forms.givenFirst;
+    forms.displayName = style.surnameFirst == 1 ? forms.surnameFirst : forms.givenFirst;
     return forms;
 }
 
-PlaceLines placeLines(Program& p, const PlaceRefs& refs) {
+PlaceLines placeLines(PafDatabase& db, const PlaceRefs& refs) {
     PlaceLines lines;
-    lines.line1 = placeLine(p, refs[0], refs[1]);
-    lines.line2 = placeLine(p, refs[2], refs[3]);
+    lines.line1 = placeLine(db, refs[0], refs[1]);
+    lines.line2 = placeLine(db, refs[2], refs[3]);
     return lines;
 }

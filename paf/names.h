@@ -2,9 +2,8 @@
 // Name pieces, the two name forms and the display name, and place lines.
 #include <string>
 
+#include "paf/context.h"
 #include "paf/records.h"
-
-struct Program;
 
 struct NameForms {
     std::string surnameFirst;
@@ -17,6 +16,6 @@ struct PlaceLines {
     std::string line2;
 };
 
-std::string namePieceText(Program& p, int ref);
-NameForms nameForms(Program& p, const IndividualRecord& record);
-PlaceLines placeLines(Program& p, const PlaceRefs& refs);
+std::string namePieceText(PafDatabase& db, int ref);
+NameForms nameForms(PafDatabase& db, NameStyle style, const IndividualRecord& record);
+PlaceLines placeLines(PafDatabase& db, const PlaceRefs& refs);

@@ -60,3 +60,8 @@ std::string toUpperCase(std::string_view text) {
     for (char& c : result) c = toUpperCase(c);
     return result;
 }
+
+std::string paddedText(std::string text, std::size_t width) {
+    text.resize(width, ' ');
+    return text;
+}

@@ -18,6 +18,11 @@ std::uint8_t colorAttribute(int foreground, int background) {
     return static_cast<std::uint8_t>(attribute);
 }
 
+int screenRows(std::size_t length) {
+    if (length == 0) return 1;
+    return static_cast<int>((length + SCREEN_COLUMNS - 1) / SCREEN_COLUMNS);
+}
+
 Screen::Screen(int videoMode) : videoMode_(videoMode) {}
 
 void Screen::setColors(int foreground, int background, int border) {

@@ -19,6 +19,10 @@ struct Cell {
     bool operator==(const Cell&) const = default;
 };
 
+// The rows a line of this many characters takes when printed from column 1 and ended: one for
+// an empty line or up to 80 characters, two for 81 to 160, and so on.
+int screenRows(std::size_t length);
+
 // A rectangle of cells, row by row: cell k of row r is at (r - 1) * width + k - 1.
 struct ScreenBlock {
     std::string chars;

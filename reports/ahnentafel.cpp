@@ -144,12 +144,12 @@ void walkAncestors(Program& p, int lastNumber) {
             nextGenerationStart = 1L << generationNumber;
         }
         p.person.currentRin = rins[n];
-        loadIndividual(p);
+        loadIndividual(p.paf());
         ++p.out.recordCount;
         const int parentsMrin = p.person.currentParentsMrin;
         emitAncestorLines(p, n);
         if (parentsMrin == 0 || 2L * n > lastNumber) continue;
-        readMarriage(p, parentsMrin);
+        readMarriage(p.db, parentsMrin);
         // A parent link outside the individual file ends that branch.
         const int father = p.db.marriage.husbandRin, mother = p.db.marriage.wifeRin;
         rins[2 * n] = static_cast<std::int16_t>(isIndividual(p, father) ? father : 0);

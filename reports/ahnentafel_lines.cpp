@@ -95,7 +95,7 @@ void appendLifeDates(Program& p) {
 }
 
 void appendMarriageDate(Program& p) {
-    readMarriage(p, p.person.currentMrin);
+    readMarriage(p.db, p.person.currentMrin);
     const PafDate marriage = decodePafDate('m', p.db.marriage.marriageDate);
     std::string shortMarriage =
         collapseBlanks(part(marriage.text, SHORT_MARRIAGE_FROM, SHORT_MARRIAGE_LENGTH));
@@ -150,8 +150,8 @@ void emitPlaceLine(Program& p, const std::string& primary, const std::string& al
 }
 
 void emitMarriagePlaceLine(Program& p) {
-    readMarriage(p, p.person.currentMrin);
-    const PlaceLines place = placeLines(p, p.db.marriage.marriagePlaceRefs);
+    readMarriage(p.db, p.person.currentMrin);
+    const PlaceLines place = placeLines(p.db, p.db.marriage.marriagePlaceRefs);
     std::string line = place.line1;
     if (!place.line2.empty()) line += "," + place.line2;
     line = collapseBlanks(line);

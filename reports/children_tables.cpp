@@ -18,7 +18,7 @@ constexpr const char* MARRIAGE_TAG_LEAD = "  ";
 
 std::string personLineOf(Program& p, int rin) {
     p.person.currentRin = rin;
-    loadIndividual(p);
+    loadIndividual(p.paf());
     buildPersonLine(p);
     std::string line = p.out.outputLine;
     p.out.outputLine.clear();
@@ -37,8 +37,8 @@ std::string familyHead(Program& p, int mrin, const std::string& marriageText) {
 void gatherGrandchildren(Program& p, ChildrenTables& t, int childOwnMrin, char childSex) {
     LinkTrail families;
     for (int mrin = childOwnMrin; families.follow(mrin);) {
-        readMarriage(p, mrin);
-        const int next = nextMarriageOf(p, childSex);
+        readMarriage(p.db, mrin);
+        const int next = nextMarriageOf(p.db, childSex);
         const int familyStart = t.grandchildCount;
         LinkTrail children;
         for (int rin = p.db.marriage.firstChildRin; isIndividual(p, rin) && children.follow(rin);) {
@@ -61,7 +61,7 @@ void gatherGrandchildren(Program& p, ChildrenTables& t, int childOwnMrin, char c
 }
 
 void gatherFamily(Program& p, ChildrenTables& t, int f, int mrin, char subjectSex) {
-    readMarriage(p, mrin);
+    readMarriage(p.db, mrin);
     const MarriageRecord family = p.db.marriage;
     t.familyHeads[f] = familyHead(p, mrin, decodePafDate('m', family.marriageDate).text);
     const int spouse = subjectSex == 'M' ? family.wifeRin : family.husbandRin;
@@ -98,8 +98,8 @@ ChildrenTables gatherChildren(Program& p, int ownMrin, char subjectSex) {
         }
         gatherFamily(p, t, t.familyCount, mrin, chainSex);
         ++t.familyCount;
-        readMarriage(p, mrin);
-        mrin = nextMarriageOf(p, chainSex);
+        readMarriage(p.db, mrin);
+        mrin = nextMarriageOf(p.db, chainSex);
     }
     return t;
 }

@@ -153,8 +153,8 @@ void emitIdentifyLine(Program& p) {
         std::set<int> seen;
         for (int mrin = p.db.individual.ownMrin; mrin != 0 && seen.insert(mrin).second;) {
             p.out.outputLine += mrinTag(mrin);
-            readMarriage(p, mrin);
-            mrin = nextMarriageOf(p, sex);
+            readMarriage(p.db, mrin);
+            mrin = nextMarriageOf(p.db, sex);
         }
     }
     p.out.statusFlag = 0;

@@ -19,7 +19,6 @@ constexpr int INTRO_FIRST = 111, INTRO_LAST = 114;
 constexpr int LOOKUP_HELP_PAGE = 5;
 constexpr int LOOKUP_QUIT = 0, LOOKUP_FORMATS = 4, LOOKUP_HELP = 5;
 constexpr int ABANDON = -1, GO_TO_FORMATS = 1;  // statusFlag left by the RIN list
-constexpr int NOT_FOUND = 1;                    // statusFlag left by loadParents
 constexpr const char* SUBJECT_INDENT = "                             ";  // 29 blanks
 constexpr const char* PARENTS_NOT_FOUND = " ---> Parents not found!!";
 constexpr const char* GRANDPARENTS_NOT_FOUND = "--> Grandparents not found!!";
@@ -59,11 +58,7 @@ void lookUpStart(Program& p) {
 // The parents of the individual `rin`, or an empty couple when none are recorded.
 GrandparentCouple parentsOf(Program& p, int rin) {
     p.person.currentRin = rin;
-    loadParents(p);
-    if (p.out.statusFlag == NOT_FOUND) {
-        p.out.statusFlag = 0;
-        return {};
-    }
+    if (!loadParents(p.paf())) return {};
     return coupleOf(p.family);
 }
 
@@ -73,9 +68,7 @@ void printChart(Program& p) {
     emitText(p, SUBJECT_INDENT + p.person.currentName);
     emitText(p, " ");
     p.person.currentRin = p.identify.startRin;
-    loadParents(p);
-    if (p.out.statusFlag == NOT_FOUND) {
-        p.out.statusFlag = 0;
+    if (!loadParents(p.paf())) {
         writeLine(p, PARENTS_NOT_FOUND);
         return;
     }

@@ -2,15 +2,14 @@
 
 #include "frame/program.h"
 #include "frame/status_line.h"
+#include "output/notes_printer.h"
 #include "output/output_files.h"
 #include "output/pager.h"
 #include "output/prompts.h"
 #include "output/router.h"
 #include "paf/loaders.h"
-#include "paf/notes.h"
 
 namespace {
-constexpr const char* FORM_FEED = "\f";
 // statusFlag before the last pager stop: the prompt then says there is no more.
 constexpr int NO_MORE_OUTPUT = -1;
 }  // namespace
@@ -61,7 +60,7 @@ void printNotesOfLoaded(Program& p) {
 void printNotesOf(Program& p, int rin) {
     if (p.settings.notesMode <= 0) return;
     p.person.currentRin = rin;
-    loadIndividual(p);
+    loadIndividual(p.paf());
     printNotesOfLoaded(p);
 }
 
@@ -76,5 +75,5 @@ void finalStop(Program& p) {
 }
 
 void ejectPrinterPage(Program& p) {
-    if (p.settings.printerMode > 0) printLine(p, FORM_FEED);
+    if (p.settings.printerMode > 0) printFormFeed(p);
 }

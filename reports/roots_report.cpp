@@ -198,7 +198,7 @@ void printSubjectBlock(Program& p, const RootsRun& run) {
     for (int mrin = c.currentMrin; families.follow(mrin);) {
         CurrentFamily& f = p.family;
         f.familyMrin = mrin;
-        loadFamily(p);
+        loadFamily(p.paf());
         emitMarriageLine(p, true);
         p.out.outputLine =
             SPOUSE_INDENT + (spouse == Partner::Father ? f.fatherName : f.motherName);
@@ -242,7 +242,7 @@ void advanceNumbers(RootsRun& run, int rootsStep) {
     line.follow(p.identify.startRin);
     p.person.currentRin = p.identify.startRin;
     for (int rootsStep = 0;; ++rootsStep) {
-        loadParents(p);
+        if (!loadParents(p.paf())) p.out.statusFlag = 1;
         const int next = run.choice == 'F' ? f.fatherRin : f.motherRin;
         if (p.out.statusFlag != 0 || (next > 0 && !line.follow(next))) {
             p.out.statusFlag = 1;

@@ -6,11 +6,12 @@
 #include "frame/line_input.h"
 #include "frame/program.h"
 #include "output/list_line.h"
+#include "output/marriage_columns.h"
+#include "output/notes_printer.h"
 #include "output/report_headers.h"
 #include "paf/date.h"
 #include "paf/loaders.h"
 #include "paf/names.h"
-#include "paf/notes.h"
 #include "paf/text.h"
 #include "select/select_screen.h"
 #include "select/selected_record.h"
@@ -77,9 +78,9 @@ ListItemValues personalItems(Program& p, const ListedIndividual& person, std::st
     items[PARENTS_MRIN_ITEM] = rightAligned(person.who.parentsMrin, MRIN_ITEM_WIDTH);
     items[OWN_MRIN_ITEM] = rightAligned(person.who.ownMrin, MRIN_ITEM_WIDTH);
     if (birthSource == PRIMARY_SOURCE) {
-        items[PLACE_ITEM] = placeItem(placeLines(p, r.birthPlaceRefs));
+        items[PLACE_ITEM] = placeItem(placeLines(p.db, r.birthPlaceRefs));
     } else if (birthSource == ALTERNATE_SOURCE) {
-        items[PLACE_ITEM] = placeItem(placeLines(p, r.christeningPlaceRefs));
+        items[PLACE_ITEM] = placeItem(placeLines(p.db, r.christeningPlaceRefs));
     } else {
         items[PLACE_ITEM] = placeItem({std::string(EMPTY_PLACE_LINE_WIDTH, ' '), ""});
     }
@@ -128,7 +129,7 @@ void listNotes(Program& p, int notesRef, ListCounters& c) {
 // Lists one individual; false when the user quit at a pager stop.
 bool listIndividual(Program& p, std::string_view record, int count, ListCounters& c) {
     const int rin = numberAnswer(record.substr(RIN_FIELD, RIN_WIDTH));
-    ListedIndividual person{loadIdentity(p, rin), {}};
+    ListedIndividual person{loadIdentity(p.paf(), rin), {}};
     person.record = p.db.individual;
     const char sex = person.who.sex;
     ListItemValues items = personalItems(p, person, record);
@@ -143,8 +144,8 @@ bool listIndividual(Program& p, std::string_view record, int count, ListCounters
     // The marriage buffer still holds the first own marriage; a chain that loops ends at the
     // first marriage seen again.
     std::set<int> seen{person.who.ownMrin};
-    for (int m = nextMarriageOf(p, sex); m > 0 && seen.insert(m).second;
-         m = nextMarriageOf(p, sex)) {
+    for (int m = nextMarriageOf(p.db, sex); m > 0 && seen.insert(m).second;
+         m = nextMarriageOf(p.db, sex)) {
         ListItemValues further = blankPersonalItems();
         putMarriageColumns(further, marriageColumns(p, m, sex));
         emitListLine(p, further, count, c.screenLine, c.screenPage, c.printerLine);

@@ -19,7 +19,6 @@ using namespace select_screen;
 namespace {
 
 constexpr std::size_t SUBMITTER_WIDTH = 34;
-constexpr char FORM_FEED[] = "\f";
 
 void showFileHeadingNotice(Program& p) {
     const PafDatabase& db = p.db;
@@ -66,6 +65,6 @@ void selectSortRun(Program& p) {
         }
         store.clear();
     }
-    if (p.settings.printerMode > 0) printLine(p, FORM_FEED);
+    if (p.settings.printerMode > 0) printFormFeed(p);
     throw ReturnToTopMenu{};
 }

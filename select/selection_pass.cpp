@@ -48,7 +48,7 @@ PafDate decodedIfPresent(char eventCode, const StoredDate& stored) {
 
 // The record of one individual, or nothing when the criterion leaves the individual out.
 bool selectIndividual(Program& p, int rin, std::string& record) {
-    const Identity who = loadIdentity(p, rin);
+    const Identity who = loadIdentity(p.paf(), rin);
     const IndividualRecord individual = p.db.individual;
     const PafDate birth = decodedIfPresent('b', individual.birthDate);
     const PafDate christening = decodedIfPresent('c', individual.christeningDate);
@@ -62,7 +62,7 @@ bool selectIndividual(Program& p, int rin, std::string& record) {
     if (p.select.selectChoice == SELECT_BY_PLACE && born.source != NO_EVENT) {
         const PlaceRefs& refs = born.source == ALTERNATE_EVENT ? individual.christeningPlaceRefs
                                                                : individual.birthPlaceRefs;
-        placeField = placeLines(p, refs).line2;
+        placeField = placeLines(p.db, refs).line2;
     }
     SelectionCandidate candidate{fitted(who.surnameFirst, NAME_WIDTH), who.sex, born.text,
                                  died.text, fitted(placeField, PLACE_WIDTH)};

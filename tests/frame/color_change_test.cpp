@@ -20,6 +20,11 @@ TEST(ColorChange, AcceptsSoundAnswersAndRefusesOthersWithABeep) {
         {"15,1", 0, {15, 1, 0}},   {"15,1,3", 0, {15, 1, 3}}, {"  9 , 0 , 2 ", 0, {9, 0, 2}},
         {"28,0,1", 0, {28, 0, 1}}, {"", 1, {12, 1, 4}},        // 0 on 0
         {"7,7,1", 1, {12, 1, 4}},                              // background equal to foreground
+        {"16,0,0", 1, {12, 1, 4}},                             // blinking black on black
+        {"17,1,0", 1, {12, 1, 4}},                             // blinking blue on blue
+        {"0,8,0", 1, {12, 1, 4}},                              // black on blinking black
+        {"8,0,0", 0, {8, 0, 0}},                               // dark grey on black shows
+        {"30,1,0", 0, {30, 1, 0}},                             // blinking yellow on blue
         {"3,16,0", 1, {12, 1, 4}},                             // no such background
         {"32,0,0", 1, {12, 1, 4}},                             // no such foreground
         {"-1,0,0", 1, {12, 1, 4}}, {"4,1,99", 1, {12, 1, 4}},  // no such border

@@ -80,6 +80,13 @@ TEST(Configuration, DamagedRecordsBeepAndAskForThePaths) {
         {"data path without a blank", full, "D:\\", " 9, 1, 2", 14, 0, 2},
         {"no second comma", "A:\\", "B:\\", " 9, 1", 9, 0, 2},
         {"colour out of range", "A:\\", "B:\\", " 99, 1, 2", 14, 0, 2},
+        {"black on black", "A:\\", "B:\\", " 0, 0, 0", 14, 0, 2},
+        {"blinking blue on blue", "A:\\", "B:\\", " 17, 1, 0", 14, 0, 2},
+        {"black on blinking black", "A:\\", "B:\\", " 0, 8, 0", 14, 0, 2},
+        {"text that is not numbers", "A:\\", "B:\\", "red, blue, green", 14, 0, 2},
+        {"a background that is not a number", "A:\\", "B:\\", " 9, x1, 2", 9, 0, 2},
+        {"a colour followed by text", "A:\\", "B:\\", " 9, 1, 2 extra", 9, 0, 2},
+        {"black text kept on the default black", "A:\\", "B:\\", " 0, 1", 14, 0, 2},
     };
     for (const Case& c : cases) {
         // The path dialog: two empty answers, so both paths become "\".

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "frame/control.h"
+#include "frame/database_open.h"
 #include "output/output_files.h"
 #include "paf/database.h"
 #include "tests/support/test_program.h"
@@ -154,7 +155,7 @@ struct IdentifyRig : DialogRig {
         if (damage) damage(image);
         writePafImage(image, rig.dir.path() / "PAF");
         p.settings.dataPath = "PAF\\";
-        openDatabase(p);
+        openDatabaseOrQuit(p);
         p.out.reportKind = 4;
         p.out.echoToPrinter = 0;
     }

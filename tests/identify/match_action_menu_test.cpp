@@ -30,7 +30,7 @@ TEST(MatchActionMenu, KeysStopContinueOrPrint) {
         r.p.settings.printerMode = 1;
         r.turnOnAsciiFile();
         r.p.person.currentRin = 1;
-        loadIndividual(r.p);
+        loadIndividual(r.p.paf());
         r.keys.pushAll(c.keys);
         matchActionMenu(r.p);
 
@@ -56,7 +56,7 @@ TEST(MatchActionMenu, NotesComeBeforeTheMenuAndFollowAPrintOnThePrinter) {
     r.p.settings.notesMode = 2;
     r.p.settings.printerMode = 1;
     r.p.person.currentRin = 1;
-    loadIndividual(r.p);
+    loadIndividual(r.p.paf());
     r.keys.push("2");
     matchActionMenu(r.p);
 

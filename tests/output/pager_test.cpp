@@ -153,6 +153,64 @@ TEST(Pager, PreviousAtTheFirstStopOfTheRunBeepsAndTheOutputGoesOn) {
     EXPECT_EQ(r.rig.row(2), "A23");
 }
 
+// A line of the given width that says which line it is: "L<n>" and then dots.
+std::string labelledLine(int n, std::size_t width) {
+    std::string line = "L" + std::to_string(n) + " ";
+    line.resize(width, '.');
+    return line;
+}
+
+TEST(Pager, LinesWiderThanTheScreenCountTheRowsTheyTakeSoEveryLineIsSeenAtAStop) {
+    struct Case {
+        std::vector<std::size_t> widths;  // the lines emitted on a fresh page, in order
+        std::size_t beforeStop;           // lines shown when the pager stops
+    } cases[] = {
+        {std::vector<std::size_t>(30, 80), 21},
+        {std::vector<std::size_t>(30, 81), 11},
+        {std::vector<std::size_t>(30, 160), 11},
+        {std::vector<std::size_t>(30, 6), 21},
+        // 20 short lines, then one of three rows: it would scroll row 2 away, so the pager
+        // stops before it and it opens the next page.
+        {[] {
+             std::vector<std::size_t> w(20, 10);
+             w.push_back(161);
+             w.push_back(10);
+             return w;
+         }(),
+         20},
+    };
+    for (const Case& c : cases) {
+        OutputRig r;
+        r.p.out.reportTitle = "T";
+        r.keys.push(2, ENTER);
+        r.screen().clear();
+        r.screen().print("T");
+        r.screen().newLine();
+        r.p.out.screenLine = 1;  // as after a stop
+        std::size_t emitted = 0;
+        while (r.keys.seen.empty() && emitted < c.widths.size()) {
+            r.p.out.outputLine = labelledLine(static_cast<int>(emitted + 1), c.widths[emitted]);
+            emitLine(r.p);
+            ++emitted;
+        }
+        const std::string what = std::to_string(c.widths.back()) + " wide";
+        ASSERT_EQ(r.keys.seen.size(), 1u) << what;
+        // A stop before a line comes when it is emitted, so it is not among those shown.
+        const std::size_t shown = c.beforeStop;
+        EXPECT_GE(emitted, shown) << what;
+        const ScreenRows& atStop = r.keys.seen[0];
+        int row = 2;
+        for (std::size_t k = 0; k < shown; ++k) {
+            const std::string label = "L" + std::to_string(k + 1) + " ";
+            EXPECT_EQ(atStop[static_cast<std::size_t>(row)].rfind(label, 0), 0u)
+                << what << ", line " << k + 1 << " on row " << row;
+            row += screenRows(c.widths[k]);
+        }
+        EXPECT_LE(row, PAGER_PROMPT_ROW) << what << ": nothing scrolled away";
+        EXPECT_EQ(atStop[1], "T") << what;
+    }
+}
+
 TEST(Pager, PrinterOrFileOnLetsTheScreenScrollFor321Lines) {
     struct Case {
         int printerMode;

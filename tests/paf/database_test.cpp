@@ -6,6 +6,7 @@
 
 #include "frame/configuration.h"
 #include "frame/control.h"
+#include "frame/database_open.h"
 #include "tests/support/paf_fixture.h"
 
 namespace {
@@ -80,6 +81,34 @@ TEST(OpenDatabase, ReadsCountsSubmitterAndTitle) {
     EXPECT_EQ(db.databaseTitle, "The Kin Family");
 }
 
+// The library alone: the outcome comes back, nothing is shown, and a refused count reads no
+// marriages or notes.
+TEST(OpenDatabase, ReturnsTheOutcomeWithoutTheScreen) {
+    struct Case {
+        const char* header;
+        DatabaseOpen outcome;
+    };
+    const Case cases[] = {
+        {"2", DatabaseOpen::Opened},
+        {"0", DatabaseOpen::NoIndividuals},
+        {"-5", DatabaseOpen::NoIndividuals},
+        {"1601", DatabaseOpen::TooManyIndividuals},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.header);
+        PafFixture f;
+        f.addIndividual({.surname = "Kin"});
+        f.addMarriage({.husbandRin = 1});
+        f.individualHeader = c.header;
+        TempDir dir;
+        f.write(dir);
+        HostFileSystem files;
+        PafDatabase db;
+        EXPECT_EQ(openDatabase(db, files, dir.str() + "/"), c.outcome);
+        EXPECT_EQ(db.marriageCount, c.outcome == DatabaseOpen::Opened ? 1 : 0);
+    }
+}
+
 TEST(OpenDatabase, AcceptsSixteenHundredIndividuals) {
     PafFixture f;
     f.individualHeader = "1600";
@@ -131,7 +160,7 @@ TEST(OpenDatabase, NoIndividualsQuitsWithTheMessage) {
             f.individualHeader = c.header;
             f.write(rig.dir);
         }
-        EXPECT_THROW(openDatabase(rig.program), QuitProgram);
+        EXPECT_THROW(openDatabaseOrQuit(rig.program), QuitProgram);
         EXPECT_EQ(rig.program.out.statusFlag, -1);
         EXPECT_EQ(rig.program.out.reply, "Q");
         const std::string shown = screenText(rig);
@@ -155,10 +184,10 @@ TEST(OpenDatabase, NeverChangesTheFiles) {
     f.write(rig.dir);
     const std::string before = rig.dir.read(INDIVIDUAL_FILE_NAME) + rig.dir.read(NOTES_FILE_NAME);
     rig.program.settings.dataPath = rig.dir.str() + "\\";
-    openDatabase(rig.program);
-    readIndividual(rig.program, 1);
-    readNotesRecord(rig.program, 1);
-    closeDatabase(rig.program);
+    openDatabaseOrQuit(rig.program);
+    readIndividual(rig.program.db, 1);
+    readNotesRecord(rig.program.db, 1);
+    closeDatabase(rig.program.db);
     EXPECT_EQ(rig.dir.read(INDIVIDUAL_FILE_NAME) + rig.dir.read(NOTES_FILE_NAME), before);
 }
 
@@ -170,23 +199,23 @@ TEST(RecordReads, ReferencesOutsideTheFileReadNuls) {
     TestRig rig;
     openFixture(rig, f);
     Program& p = rig.program;
-    readIndividual(p, rin);
+    readIndividual(p.db, rin);
     EXPECT_EQ(p.db.individual.sex, 'F');
     EXPECT_EQ(p.db.individual.ownMrin, 1);
     for (int ref : {2, 9, 32767, -1, -32768}) {
         SCOPED_TRACE(ref);
-        readIndividual(p, ref);
+        readIndividual(p.db, ref);
         EXPECT_EQ(p.db.individual.sex, '\0');
         EXPECT_EQ(p.db.individual.ownMrin, 0);
         EXPECT_EQ(p.db.individual.idNumber, std::string(10, '\0'));
-        readMarriage(p, ref);
+        readMarriage(p.db, ref);
         EXPECT_EQ(p.db.marriage.husbandRin, 0);
-        readNotesRecord(p, ref);
+        readNotesRecord(p.db, ref);
         EXPECT_EQ(p.db.notes.nextNotesRef, 0);
-        readNamePiece(p, ref);
+        readNamePiece(p.db, ref);
         EXPECT_EQ(p.db.name.pieceText, std::string(17, '\0'));
     }
-    readMarriage(p, 1);
+    readMarriage(p.db, 1);
     EXPECT_EQ(p.db.marriage.husbandRin, 7);
 }
 
@@ -199,8 +228,8 @@ TEST(RecordReads, TruncatedLastRecordIsNulFilled) {
     const std::string bytes = rig.dir.read(INDIVIDUAL_FILE_NAME);
     rig.dir.write(INDIVIDUAL_FILE_NAME, bytes.substr(0, 92 + 80));
     rig.program.settings.dataPath = rig.dir.str() + "\\";
-    openDatabase(rig.program);
-    readIndividual(rig.program, rin);
+    openDatabaseOrQuit(rig.program);
+    readIndividual(rig.program.db, rin);
     EXPECT_EQ(rig.program.db.individual.ownMrin, 3);
     EXPECT_EQ(rig.program.db.individual.notesRef, 0);
 }

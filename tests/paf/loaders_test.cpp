@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "output/marriage_columns.h"
 #include "tests/support/paf_fixture.h"
 
 namespace {
@@ -15,7 +16,7 @@ class Loaders : public ::testing::Test {
     void open() { openFixture(rig, fixture); }
     void load(int rin) {
         p.person.currentRin = rin;
-        loadIndividual(p);
+        loadIndividual(p.paf());
     }
 
     PafFixture fixture;
@@ -145,9 +146,8 @@ class Family : public Loaders {
 
 TEST_F(Family, ParentsFillTheFamilyResults) {
     p.person.currentRin = childRin;
-    loadParents(p);
+    EXPECT_TRUE(loadParents(p.paf()));
     const CurrentFamily& f = p.family;
-    EXPECT_EQ(p.out.statusFlag, 0);
     EXPECT_EQ(f.familyMrin, 1);
     EXPECT_EQ(f.fatherRin, fatherRin);
     EXPECT_EQ(f.motherRin, motherRin);
@@ -170,20 +170,18 @@ TEST_F(Family, ParentsFillTheFamilyResults) {
     EXPECT_EQ(p.person.currentRin, motherRin);
     EXPECT_EQ(p.person.currentName, "Mary Dale");
     EXPECT_EQ(p.db.marriage.firstChildRin, childRin);
-    EXPECT_EQ(nextMarriageOf(p, 'M'), 2);
-    EXPECT_EQ(nextMarriageOf(p, 'F'), 3);
-    EXPECT_EQ(nextMarriageOf(p, '?'), 0);
+    EXPECT_EQ(nextMarriageOf(p.db, 'M'), 2);
+    EXPECT_EQ(nextMarriageOf(p.db, 'F'), 3);
+    EXPECT_EQ(nextMarriageOf(p.db, '?'), 0);
 }
 
 TEST_F(Family, NothingToLoadSetsTheStatusAndEmptiesTheNames) {
     for (int rin : {orphanRin, 0, 99}) {
         SCOPED_TRACE(rin);
         p.person.currentRin = childRin;
-        loadParents(p);
-        p.out.statusFlag = 0;
+        loadParents(p.paf());
         p.person.currentRin = rin;
-        loadParents(p);
-        EXPECT_EQ(p.out.statusFlag, 1);
+        EXPECT_FALSE(loadParents(p.paf()));
         EXPECT_EQ(p.family.fatherName, "");
         EXPECT_EQ(p.family.motherDeathText, "");
         EXPECT_EQ(p.family.fatherBirthPlace1, "Leeds, Yorks");  // kept until the next family
@@ -192,7 +190,7 @@ TEST_F(Family, NothingToLoadSetsTheStatusAndEmptiesTheNames) {
 
 TEST_F(Family, MissingPartnerAndMrinZeroLoadEmpty) {
     p.family.familyMrin = widowMrin;
-    loadFamily(p);
+    loadFamily(p.paf());
     EXPECT_EQ(p.family.fatherName, "");
     EXPECT_EQ(p.family.fatherIdNumber, std::string(10, ' '));
     EXPECT_EQ(p.family.motherName, "Mary Dale");
@@ -201,7 +199,7 @@ TEST_F(Family, MissingPartnerAndMrinZeroLoadEmpty) {
     fixture.marriageHeader = std::string(1, '\x01');  // bytes that would name RIN 1 as husband
     open();
     p.family.familyMrin = 0;
-    loadFamily(p);
+    loadFamily(p.paf());
     EXPECT_EQ(p.family.fatherRin, 0);
     EXPECT_EQ(p.family.fatherName, "");
     EXPECT_EQ(p.family.motherName, "");

@@ -57,13 +57,13 @@ TEST_F(NameText, PieceIsTheTextBeforeItsNul) {
     const int fenwright = piece("Fenwright");
     fixture.nameHeader = "  HEADER";  // would read as a piece "HEADER"
     open();
-    EXPECT_EQ(namePieceText(p, fenwright), "Fenwright");
-    EXPECT_EQ(namePieceText(p, almost), "Abcdefghijklmnop");
-    EXPECT_EQ(namePieceText(p, full), "");
+    EXPECT_EQ(namePieceText(p.db, fenwright), "Fenwright");
+    EXPECT_EQ(namePieceText(p.db, almost), "Abcdefghijklmnop");
+    EXPECT_EQ(namePieceText(p.db, full), "");
     // The header record, a reference past the end and a negative one name nothing.
-    EXPECT_EQ(namePieceText(p, 0), "");
-    EXPECT_EQ(namePieceText(p, 999), "");
-    EXPECT_EQ(namePieceText(p, -3), "");
+    EXPECT_EQ(namePieceText(p.db, 0), "");
+    EXPECT_EQ(namePieceText(p.db, 999), "");
+    EXPECT_EQ(namePieceText(p.db, -3), "");
 }
 
 TEST_F(NameText, NameFormsFollowTheFormatFlags) {
@@ -121,7 +121,7 @@ TEST_F(NameText, NameFormsFollowTheFormatFlags) {
         const Case& c = cases[k];
         p.settings.surnameCaps = c.caps;
         p.settings.surnameFirst = c.surnameFirst;
-        const NameForms forms = nameForms(p, records[k]);
+        const NameForms forms = nameForms(p.db, p.paf().names, records[k]);
         SCOPED_TRACE(c.givenFirstForm);
         EXPECT_EQ(forms.surnameFirst, c.surnameFirstForm);
         EXPECT_EQ(forms.givenFirst, c.givenFirstForm);
@@ -149,7 +149,7 @@ TEST_F(NameText, PlaceLinesJoinTwoLevelsEach) {
     }
     open();
     for (std::size_t k = 0; k < refs.size(); ++k) {
-        const PlaceLines lines = placeLines(p, refs[k]);
+        const PlaceLines lines = placeLines(p.db, refs[k]);
         EXPECT_EQ(lines.line1, cases[k].line1);
         EXPECT_EQ(lines.line2, cases[k].line2);
     }

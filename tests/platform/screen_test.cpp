@@ -68,6 +68,21 @@ TEST(Screen, WrapIsDeferredAfterColumn80) {
     EXPECT_EQ(s.cursorColumn(), 2);
 }
 
+TEST(Screen, RowsOfAPrintedLineFollowItsLength) {
+    struct Case {
+        std::size_t length;
+        int rows;
+    } cases[] = {{0, 1}, {1, 1}, {80, 1}, {81, 2}, {160, 2}, {161, 3}, {255, 4}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(screenRows(c.length), c.rows) << c.length;
+        Screen screen;
+        screen.clear();
+        screen.print(std::string(c.length, 'x'));
+        screen.newLine();
+        EXPECT_EQ(screen.cursorRow(), 1 + c.rows) << c.length << " as the screen prints it";
+    }
+}
+
 TEST(Screen, ScrollingMovesRows1To24AndLeavesStatusRow) {
     Screen s;
     s.putBlock(STATUS_ROW, 1, 1, 6, "STATUS", std::string(6, '\x4E'));

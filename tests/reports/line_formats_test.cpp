@@ -134,7 +134,7 @@ class IdentifyLine : public ::testing::Test {
     void load(int rin, const std::string& title) {
         p.out.reportTitle = title;
         p.person.currentRin = rin;
-        loadIndividual(p);
+        loadIndividual(p.paf());
     }
     std::string emitted() {
         emitIdentifyLine(p);
@@ -178,7 +178,7 @@ TEST_F(IdentifyLine, ALoopingMarriageChainEndsAtItsFirstRepeat) {
     Program& q = looping.p;
     q.out.reportTitle = "Identify-RIN";
     q.person.currentRin = 1;
-    loadIndividual(q);
+    loadIndividual(q.paf());
     emitIdentifyLine(q);
     const std::string line = looping.rig.row(looping.rig.screen.cursorRow() - 1);
     EXPECT_EQ(occurrences(line, "(MRIN"), 3) << line;

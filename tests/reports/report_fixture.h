@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "frame/control.h"
+#include "frame/database_open.h"
 #include "output/output_files.h"
 #include "paf/database.h"
 #include "paf/records.h"
@@ -47,7 +48,7 @@ struct ReportRig {
         writePafImage(image, rig.dir.path() / "PAF");
         p.settings.dataPath = "PAF\\";
         p.settings.outputPath = rig.dir.str() + "\\";
-        openDatabase(p);
+        openDatabaseOrQuit(p);
         p.settings.asciiFileMode = 1;
         openAsciiFile(p);
     }

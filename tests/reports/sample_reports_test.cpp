@@ -60,12 +60,13 @@ TEST(SampleReports, PrinterAndFileReceiveExactlyTheReviewedBytes) {
 TEST(SampleReports, QuitAtAPagerStopAbandonsTheReportWithNothingMoreWritten) {
     ReportRig r(sampleGedcom().c_str());
     includeEverything(r.p.settings);
-    // Printer off: the Ahnentafel stops the screen after 21 lines; "Q" there ends it.
+    // Printer off: the Ahnentafel stops the screen once its lines fill 22 rows; "Q" there ends
+    // it. Two of the first 20 lines are wider than 80 columns and take two rows each.
     r.keys({"\r", "\r", "1", "1", "7", "8", "\r", "Y", "Q"});
     r.run(runAhnentafel);
     EXPECT_EQ(r.rig.keyboard.remaining(), 0u);
     const std::vector<std::string> written = r.reportLines();
-    ASSERT_EQ(written.size(), 21u);
+    ASSERT_EQ(written.size(), 20u);
     const std::string full = fileText(sourcePath("tests/reports/expected/ahnentafel.out"));
     std::string writtenText;
     for (const std::string& line : r.fileLines()) writtenText += line + "\r\n";

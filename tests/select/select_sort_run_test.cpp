@@ -174,6 +174,58 @@ TEST_F(SelectSortRun, ListsEveryoneWithFurtherMarriagesAndNotes) {
     EXPECT_EQ(rig.row(25).find("RIN       Sort sucessfully completed."), 5u);
 }
 
+// Bytes 10, 13, 12 and 26 in the database's names, places, notes and submitter reach
+// the printer, KINSCOPE.OUT and KINSCOPE.DTA as blanks: they would end a line, start a page,
+// or cut KINSCOPE.OUT at the next append.
+TEST_F(SelectSortRun, LineEndsFormFeedsAndEndMarksOfTheDatabaseAreWrittenAsBlanks) {
+    const std::string controls = "\n\r\f\x1A";
+    PafFixture f;
+    f.submitterName =
+        "Ann\x1A"
+        "Archivist";
+    FixtureIndividual eve = person(
+        "Ar\x1A"
+        "cher",
+        "E\rv\ne", 'F');
+    eve.birth.date = storedPafDate(1850, 1, 2);
+    eve.birth.place = {"Salt\rLake",
+                       "Ut\x1A"
+                       "ah"};
+    eve.idNumber = "ID\f1";
+    eve.notesRef = f.addNotes(noteLine("Page\fbreak and\x1A"
+                                       "end",
+                                       true) +
+                              noteLine(""));
+    f.addIndividual(eve);
+    open(f);
+    allOutputsOn();
+    rig.program.settings.notesMode = 2;
+    // ID, surname, place and given-first name in the 130-column list.
+    rig.program.headings.listOrder130 = {0, 11, 2, 10, 1};
+    run({" ", " ", ENTER});
+
+    const std::string file = rig.dir.read(ASCII_FILE_NAME);
+    const std::string records = rig.dir.read(SPREADSHEET_FILE_NAME);
+    std::string printed = rig.printer.bytes();
+    // The printer's own form feed after the list is the program's, not the database's.
+    ASSERT_EQ(printed.substr(printed.size() - 3), "\f\r\n");
+    printed.resize(printed.size() - 3);
+    for (const std::string* bytes : {&file, &records, static_cast<const std::string*>(&printed)}) {
+        std::string once = *bytes;
+        for (std::size_t at; (at = once.find("\r\n")) != std::string::npos;) once.erase(at, 2);
+        EXPECT_EQ(once.find_first_of(controls), std::string::npos) << *bytes;
+    }
+    EXPECT_NE(file.find("PAF data prepared by: Ann Archivist"), std::string::npos) << file;
+    const std::vector<std::string> listed = listedLines(rig);
+    ASSERT_EQ(listed.size(), 3u);
+    EXPECT_NE(listed[0].find("ID 1"), std::string::npos) << listed[0];
+    EXPECT_NE(listed[0].find("Ar cher E v e"), std::string::npos) << listed[0];
+    EXPECT_NE(listed[0].find("Salt Lake, Ut ah"), std::string::npos) << listed[0];
+    EXPECT_EQ(listed[1], "  Page break and end");
+    EXPECT_NE(records.find("Ar cher E v e"), std::string::npos) << records;
+    EXPECT_NE(printed.find("  Page break and end\r\n"), std::string::npos) << printed;
+}
+
 TEST_F(SelectSortRun, AMarriageChainThatLoopsEndsAtItsFirstRepeat) {
     open(familyFixture(1));  // the third marriage leads back to the first
     allOutputsOn();

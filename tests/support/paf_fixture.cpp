@@ -1,5 +1,6 @@
 #include "tests/support/paf_fixture.h"
 
+#include "frame/database_open.h"
 #include "paf/database.h"
 
 namespace {
@@ -139,5 +140,5 @@ void PafFixture::write(const TempDir& dir) const {
 void openFixture(TestRig& rig, const PafFixture& fixture) {
     fixture.write(rig.dir);
     rig.program.settings.dataPath = rig.dir.str() + "\\";
-    openDatabase(rig.program);
+    openDatabaseOrQuit(rig.program);
 }

@@ -9,10 +9,11 @@
 #include <set>
 #include <sstream>
 
+#include "frame/database_open.h"
+#include "output/notes_printer.h"
 #include "output/output_files.h"
 #include "paf/database.h"
 #include "paf/loaders.h"
-#include "paf/notes.h"
 #include "paf/records.h"
 #include "tests/support/test_program.h"
 #include "tools/gedcom2paf/large_family.h"
@@ -51,12 +52,12 @@ class BuiltFixture : public ::testing::Test {
         report = buildPafDatabase(fixtureText(), rig.dir.path() / "PAF", {});
         ASSERT_TRUE(report.built) << report.error;
         p.settings.dataPath = "PAF\\";
-        openDatabase(p);
+        openDatabaseOrQuit(p);
     }
 
     void load(int rin) {
         p.person.currentRin = rin;
-        loadIndividual(p);
+        loadIndividual(p.paf());
     }
 
     TestRig rig;
@@ -116,25 +117,25 @@ TEST_F(BuiltFixture, ReportsWhatItLeftOutWithLineNumbers) {
 TEST_F(BuiltFixture, ChainsChildrenAndMarriages) {
     load(1);
     EXPECT_EQ(p.person.currentMrin, 1);
-    readMarriage(p, 1);
+    readMarriage(p.db, 1);
     const MarriageRecord first = p.db.marriage;
     EXPECT_EQ(first.husbandRin, 1);
     EXPECT_EQ(first.wifeRin, 2);
     EXPECT_EQ(first.firstChildRin, 5);  // CHIL order, not file order
     EXPECT_EQ(first.husbandNextMrin, 2);
     EXPECT_EQ(first.wifeNextMrin, 0);
-    readIndividual(p, 5);
+    readIndividual(p.db, 5);
     EXPECT_EQ(p.db.individual.nextSiblingRin, 4);
-    readIndividual(p, 4);
+    readIndividual(p.db, 4);
     EXPECT_EQ(p.db.individual.nextSiblingRin, 0);
     EXPECT_EQ(p.db.individual.parentsMrin, 1);
-    readMarriage(p, 2);
+    readMarriage(p.db, 2);
     EXPECT_EQ(p.db.marriage.wifeRin, 3);
     EXPECT_EQ(p.db.marriage.firstChildRin, 6);
     EXPECT_EQ(p.db.marriage.husbandNextMrin, 0);
 
     p.person.currentRin = 4;
-    loadParents(p);
+    loadParents(p.paf());
     EXPECT_EQ(p.family.fatherName, "John Henry Amos Fenwright");
     EXPECT_EQ(p.family.motherName, "Mary M\x81ller");
     EXPECT_EQ(p.family.marriageText, " 3 MAR 1875   ");
@@ -142,16 +143,16 @@ TEST_F(BuiltFixture, ChainsChildrenAndMarriages) {
 }
 
 TEST_F(BuiltFixture, StoresNotesAsParagraphLines) {
-    readIndividual(p, 1);
+    readIndividual(p.db, 1);
     ASSERT_GT(p.db.individual.notesRef, 0);
-    readNotesRecord(p, p.db.individual.notesRef);
+    readNotesRecord(p.db, p.db.individual.notesRef);
     EXPECT_EQ(p.db.notes.nextNotesRef, 0);
     const std::string expected = std::string("\x01") + "Born in Provo in a log cabin" + '\0' +
                                  " that his father built. It stood until 1900." + '\0' + '\x01' +
                                  "!Second paragraph" + '\0';
     EXPECT_EQ(p.db.notes.notesText.substr(0, expected.size()), expected);
     EXPECT_EQ(p.db.notes.notesText[expected.size()], '\0');
-    readIndividual(p, 2);
+    readIndividual(p.db, 2);
     EXPECT_EQ(p.db.individual.notesRef, 0);
 }
 
@@ -187,7 +188,7 @@ TEST_F(BuiltFixture, StoresEveryPieceOnceAndSubmitterAndTitle) {
     const int pieces = headerCount(rig.dir.read("PAF/NAME2.DAT"));
     EXPECT_EQ(pieces, report.namePieces);
     for (int ref = 1; ref <= pieces; ++ref) {
-        readNamePiece(p, ref);
+        readNamePiece(p.db, ref);
         std::string text = fieldText(p.db.name.pieceText, 0, NAME_PIECE_LENGTH);
         EXPECT_FALSE(text.empty()) << ref;
         EXPECT_TRUE(seen.insert(text).second) << "twice: " << text;
@@ -195,7 +196,7 @@ TEST_F(BuiltFixture, StoresEveryPieceOnceAndSubmitterAndTitle) {
     EXPECT_TRUE(seen.count("Provo") && seen.count("Fenwright") && seen.count("UT"));
     // Reference 0 (an empty piece) addresses the header record: read as a piece, it holds no
     // NUL, so a reader that does not special-case 0 still finds an empty text.
-    readNamePiece(p, 0);
+    readNamePiece(p.db, 0);
     EXPECT_EQ(p.db.name.pieceText.size(), static_cast<std::size_t>(NAME_PIECE_LENGTH));
     EXPECT_EQ(p.db.name.pieceText.find('\0'), std::string::npos);
     EXPECT_EQ(p.db.submitterName, "Ada Recorder");
@@ -215,14 +216,14 @@ TEST(BuilderNotes, ChainLongNotesOverRecords) {
     EXPECT_EQ(report.notesRecords, 4);  // 3 for the long note, 1 for the short one
     Program& p = rig.program;
     p.settings.dataPath = "PAF\\";
-    openDatabase(p);
-    readIndividual(p, 1);
+    openDatabaseOrQuit(p);
+    readIndividual(p.db, 1);
     std::string text;
     std::vector<int> refs;
     for (int ref = p.db.individual.notesRef; ref > 0; ref = p.db.notes.nextNotesRef) {
         ASSERT_LT(refs.size(), 5u);
         refs.push_back(ref);
-        readNotesRecord(p, ref);
+        readNotesRecord(p.db, ref);
         text += p.db.notes.notesText;
     }
     EXPECT_EQ(refs, (std::vector<int>{1, 2, 3}));
@@ -230,7 +231,7 @@ TEST(BuilderNotes, ChainLongNotesOverRecords) {
     for (int i = 0; i < 12; ++i) lines.push_back(std::string(60, 'a' + i));
     const std::string expected = encodeNotesText({lines});
     EXPECT_EQ(text.substr(0, expected.size()), expected);
-    readIndividual(p, 2);
+    readIndividual(p.db, 2);
     EXPECT_EQ(p.db.individual.notesRef, 4);
 }
 
@@ -307,12 +308,12 @@ TEST(BuilderSize, KeepsAConnectedPartAroundAPerson) {
     EXPECT_EQ(report.individuals, 300);
     Program& p = rig.program;
     p.settings.dataPath = "PAF\\";
-    openDatabase(p);
+    openDatabaseOrQuit(p);
     const int people = p.db.individualCount, families = p.db.marriageCount;
     EXPECT_EQ(people, 300);
     std::vector<int> childCount(families + 1, 0);
     for (int mrin = 1; mrin <= families; ++mrin) {
-        readMarriage(p, mrin);
+        readMarriage(p.db, mrin);
         const MarriageRecord m = p.db.marriage;
         EXPECT_TRUE(m.husbandRin > 0 || m.wifeRin > 0) << mrin;
         EXPECT_LE(m.husbandRin, people);
@@ -321,13 +322,13 @@ TEST(BuilderSize, KeepsAConnectedPartAroundAPerson) {
         for (int c = m.firstChildRin; c > 0; c = p.db.individual.nextSiblingRin) {
             ASSERT_LE(c, people);
             ASSERT_LT(++steps, people) << "sibling chain loops in " << mrin;
-            readIndividual(p, c);
+            readIndividual(p.db, c);
             EXPECT_EQ(p.db.individual.parentsMrin, mrin);
             ++childCount[mrin];
         }
     }
     for (int rin = 1; rin <= people; ++rin) {
-        readIndividual(p, rin);
+        readIndividual(p.db, rin);
         const IndividualRecord person = p.db.individual;
         EXPECT_LE(person.parentsMrin, families);
         EXPECT_LE(person.ownMrin, families);
@@ -337,7 +338,7 @@ TEST(BuilderSize, KeepsAConnectedPartAroundAPerson) {
         int steps = 0;
         for (int mrin = person.ownMrin; mrin > 0;) {
             ASSERT_LT(++steps, families + 1) << "marriage chain loops for " << rin;
-            readMarriage(p, mrin);
+            readMarriage(p.db, mrin);
             const bool husband = p.db.marriage.husbandRin == rin;
             ASSERT_TRUE(husband || p.db.marriage.wifeRin == rin) << rin << " in " << mrin;
             mrin = husband ? p.db.marriage.husbandNextMrin : p.db.marriage.wifeNextMrin;

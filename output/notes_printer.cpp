@@ -1,7 +1,6 @@
-#include "paf/notes.h"
+#include "output/notes_printer.h"
 
 #include <array>
-#include <set>
 #include <string>
 
 #include "frame/configuration.h"
@@ -10,7 +9,7 @@
 #include "frame/program.h"
 #include "output/output_files.h"
 #include "output/router.h"
-#include "paf/database.h"
+#include "paf/notes_reader.h"
 #include "paf/text.h"
 
 namespace {
@@ -18,7 +17,6 @@ namespace {
 constexpr int NOTES_OFF = 0;
 constexpr int NOTES_SELECTED = 1;
 constexpr int NOTES_ALL = 2;
-constexpr char PARAGRAPH_START = 1;
 constexpr char HIDDEN_MARK = '!';
 constexpr const char* NOTE_INDENT = "  ";
 constexpr const char* ALL_ANSWER = "ALL";
@@ -30,55 +28,6 @@ constexpr int EXPLANATION_FIRST_TEXT = 138;
 constexpr int EXPLANATION_LAST_TEXT = 140;
 constexpr std::array<const char*, NOTE_SEARCH_STRING_COUNT + 1> ordinalWords = {
     "", "First", "Second", "Third", "Fourth", "Fifth", "Sixth"};
-
-// The notes text of the chain from ref. The chain ends at a reference of 0 or below, at one
-// past the end of NOTES2.DAT, and at the first record it has visited already.
-std::string notesChainText(Program& p, int ref) {
-    std::string text;
-    std::set<int> visited;
-    const long records = p.db.notesFile.recordCount();
-    while (ref > 0 && ref + 1L <= records && visited.insert(ref).second) {
-        readNotesRecord(p, ref);
-        text += p.db.notes.notesText;
-        ref = p.db.notes.nextNotesRef;
-    }
-    return text;
-}
-
-// The notes text as a stream of lines: a lead byte, the text, a NUL.
-class NoteLines {
-  public:
-    explicit NoteLines(std::string text) : text_(std::move(text)) {}
-
-    // The next line; a paragraph start gives one blank first and then the line itself again.
-    std::string next(bool& paragraphStart) {
-        if (position_ >= text_.size()) return {};
-        if (text_[position_] == PARAGRAPH_START) {
-            text_[position_] = '\0';
-            paragraphStart = true;
-            return " ";
-        }
-        const std::size_t start = position_ + 1;
-        const std::size_t end = std::min(text_.find('\0', start), text_.size());
-        if (end == start) {
-            position_ = text_.size();
-            return {};
-        }
-        position_ = end + 1;
-        return text_.substr(start, end - start);
-    }
-
-    // The text of the line that follows the current position.
-    std::string peek() const {
-        const std::size_t start = position_ + 1;
-        if (start >= text_.size()) return {};
-        return text_.substr(start, text_.find('\0', start) - start);
-    }
-
-  private:
-    std::string text_;
-    std::size_t position_ = 0;
-};
 
 bool containsSearchString(const Program& p, const std::string& line) {
     for (int i = 1; i <= NOTE_SEARCH_STRING_COUNT; ++i) {
@@ -101,9 +50,7 @@ void printNoteLine(Program& p, std::string line, int& screenLine, int& printerLi
     OutputState& o = p.out;
     const bool listNotes = o.reportKind == REPORT_KIND_SELECT_SORT;
     if (listNotes || o.echoToScreen == 1) {
-        p.io.screen.print(output);
-        p.io.screen.newLine();
-        countScreenLine(p, o.recordCount, screenLine, o.screenPage, o.reply);
+        showCountedLine(p, output, o.recordCount, screenLine, o.screenPage, o.reply);
     }
     if (o.reply == "Q") throw ReturnToTopMenu{};
     if (s.printerMode > 0 && (listNotes || o.echoToPrinter != 0)) {
@@ -118,7 +65,7 @@ void printNoteLine(Program& p, std::string line, int& screenLine, int& printerLi
 
 void printNotes(Program& p, int notesRef, int& screenLine, int& printerLine) {
     if (p.out.reportKind != REPORT_KIND_SELECT_SORT) notesRef = p.db.individual.notesRef;
-    NoteLines text(notesChainText(p, notesRef));
+    NoteLines text(notesChainText(p.db, notesRef));
     const int mode = p.settings.notesMode;
 
     std::string line = NOTE_INDENT;

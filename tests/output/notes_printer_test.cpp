@@ -1,9 +1,8 @@
-#include "paf/notes.h"
-
 #include <gtest/gtest.h>
 
 #include "frame/configuration.h"
 #include "frame/control.h"
+#include "output/notes_printer.h"
 #include "output/output_files.h"
 #include "paf/loaders.h"
 #include "tests/support/paf_fixture.h"
@@ -49,7 +48,7 @@ class Notes : public ::testing::Test {
         rig.dir.write(ASCII_FILE_NAME, "");
         p.settings.notesMode = mode;
         p.person.currentRin = rin;
-        loadIndividual(p);
+        loadIndividual(p.paf());
         printNotes(p, 0, p.out.screenLine, p.out.printerLine);
         closeAsciiFile(p);
         return rig.dir.read(ASCII_FILE_NAME);
@@ -157,7 +156,7 @@ TEST_F(Notes, SelectListPassesItsOwnReferenceAndCounters) {
     p.settings.notesMode = 2;
     p.settings.printerMode = 1;
     p.out.reportKind = 7;
-    readIndividual(p, first);
+    readIndividual(p.db, first);
     int screenLine = 3, printerLine = 10;
     printNotes(p, fixture.individualRecord(second).at(90), screenLine, printerLine);
     closeAsciiFile(p);
@@ -200,7 +199,7 @@ TEST_F(Notes, OutsideTheListTheEchoSwitchesChooseScreenAndPrinter) {
     const std::string printedBefore = rig.printer.bytes();
     p.out.echoToScreen = 0;
     p.out.echoToPrinter = 0;
-    readIndividual(p, rin);
+    readIndividual(p.db, rin);
     int screenLine = 0, printerLine = 10;
     printNotes(p, fixture.individualRecord(rin).at(90), screenLine, printerLine);
     EXPECT_EQ(rig.row(1), "  a note");
@@ -217,7 +216,7 @@ TEST_F(Notes, QuitAtThePagerAbandonsTheReport) {
     p.out.screenLine = 19;  // the pager stops at the third line
     p.settings.notesMode = 2;
     p.person.currentRin = rin;
-    loadIndividual(p);
+    loadIndividual(p.paf());
     EXPECT_THROW(printNotes(p, 0, p.out.screenLine, p.out.printerLine), ReturnToTopMenu);
     EXPECT_EQ(p.out.reply, "Q");
     EXPECT_EQ(rig.keyboard.remaining(), 0u);

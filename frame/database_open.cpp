@@ -1,0 +1,42 @@
+#include "frame/database_open.h"
+
+#include "frame/configuration.h"
+#include "frame/control.h"
+#include "frame/program.h"
+#include "output/prompts.h"
+
+namespace {
+
+constexpr const char* NO_INDIVIDUALS_MESSAGE =
+    " NO INDIVIDUAL DATA IS AVAILABLE IN THE INPUT DRIVE/DIRECTORY SPECIFIED!!";
+constexpr int NO_INDIVIDUALS_COLOR = 29;  // blinking 13
+constexpr int TOO_MANY_FIRST_TEXT = 151;
+constexpr int TOO_MANY_LAST_TEXT = 160;
+
+[[noreturn]] void pauseAndQuit(Program& p) {
+    p.out.statusFlag = -1;
+    waitForKey(p, p.out.reply);
+    throw QuitProgram{};
+}
+
+}  // namespace
+
+void openDatabaseOrQuit(Program& p) {
+    const DatabaseOpen opened = openDatabase(p.db, p.io.files, p.settings.dataPath);
+    Screen& screen = p.io.screen;
+    if (opened == DatabaseOpen::NoIndividuals) {
+        screen.setForeground(NO_INDIVIDUALS_COLOR);
+        screen.newLine();
+        screen.print(NO_INDIVIDUALS_MESSAGE);
+        screen.newLine();
+        pauseAndQuit(p);
+    }
+    if (opened == DatabaseOpen::TooManyIndividuals) {
+        screen.clear();
+        screen.setForeground(p.settings.textColor);
+        screen.newLine();
+        p.io.bell.beep();
+        showTextLines(p, TOO_MANY_FIRST_TEXT, TOO_MANY_LAST_TEXT);
+        pauseAndQuit(p);
+    }
+}

@@ -1,12 +1,14 @@
 // Opens a database whose six files come from the fuzz input and reads every individual through
-// the loaders: the person, the parents, each marriage in the chain, the notes.
+// the loaders: the person, the parents, each marriage in the chain with its list columns, and
+// the notes as the reports print them.
 #include <iterator>
 
 #include "frame/control.h"
 #include "fuzz/fuzz_program.h"
+#include "output/marriage_columns.h"
+#include "output/notes_printer.h"
 #include "paf/database.h"
 #include "paf/loaders.h"
-#include "paf/notes.h"
 
 namespace {
 
@@ -21,17 +23,17 @@ constexpr int PAGER_KEYS = 4;
 
 void readPerson(Program& p, int rin) {
     p.person.currentRin = rin;
-    loadIndividual(p);
-    loadParents(p);
+    loadIndividual(p.paf());
+    loadParents(p.paf());
     const char sex = p.person.currentSex;
     int mrin = p.person.currentMrin;
     for (int n = 0; n < MARRIAGES_FOLLOWED && mrin > 0; ++n) {
         marriageColumns(p, mrin, sex);
         p.family.familyMrin = mrin;
-        loadFamily(p);
-        mrin = nextMarriageOf(p, sex);
+        loadFamily(p.paf());
+        mrin = nextMarriageOf(p.db, sex);
     }
-    readIndividual(p, rin);
+    readIndividual(p.db, rin);
     printNotes(p, 0, p.out.screenLine, p.out.printerLine);
 }
 
@@ -40,17 +42,12 @@ void readPerson(Program& p, int rin) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     FuzzProgram fuzz;
     const auto parts = splitInput(inputBytes(data, size), DATABASE_FILE_COUNT);
-    for (std::size_t i = 0; i < DATABASE_FILE_COUNT; ++i)
+    for (std::size_t i = 0; i < DATABASE_FILE_COUNT; ++i) {
         fuzz.files.put(DATABASE_FILES[i], parts[i]);
+    }
 
     Program& p = fuzz.program;
-    try {
-        openDatabase(p);
-    } catch (const QuitProgram&) {
-        return 0;
-    } catch (const KeyScriptEnded&) {
-        return 0;
-    }
+    if (openDatabase(p.db, p.io.files, p.settings.dataPath) != DatabaseOpen::Opened) return 0;
     p.settings.notesMode = NOTES_ALL;
     for (int rin = 1; rin <= p.db.individualCount; ++rin) {
         for (int k = 0; k < PAGER_KEYS; ++k) fuzz.keyboard.push(std::string(1, KEY_ENTER));

@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <optional>
 
-#include "frame/program.h"
+#include "core/program.h"
 #include "frame/top_level.h"
 #include "platform/fatal.h"
 #include "platform/screen_text.h"

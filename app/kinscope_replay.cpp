@@ -13,7 +13,7 @@
 #include <sstream>
 #include <vector>
 
-#include "frame/program.h"
+#include "core/program.h"
 #include "frame/top_level.h"
 #include "platform/cp437.h"
 #include "platform/fatal.h"

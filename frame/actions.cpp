@@ -1,14 +1,15 @@
 #include "frame/actions.h"
 
-#include "frame/control.h"
-#include "frame/program.h"
+#include "core/control.h"
+#include "core/program.h"
 #include "frame/top_level.h"
 #include "identify/identify_menu.h"
-#include "output/format_dialog.h"
 #include "output/help_viewer.h"
 #include "output/output_options.h"
 #include "reports/family_reports.h"
+#include "reports/report_restart.h"
 #include "select/select_menu.h"
+#include "select/select_sort_run.h"
 
 namespace {
 constexpr int TOP_MENU_HELP_PAGE = 1;
@@ -28,14 +29,15 @@ void runAction(Program& p, int menuChoice) {
             identifyMenu(p);
             return;
         case 6:
-            runFormatDialog(p);
-            return;
+            runFormatDialogAndRestart(p);
         case 7:
             selectMenu(p);
             return;
         case 8:
+            // Go came back: the Select/Sort pending is run.
             runOutputOptions(p);
-            return;
+            selectSortRun(p);
+            throw ReturnToTopMenu{};
         case 9:
             showHelp(p, TOP_MENU_HELP_PAGE);
             return;

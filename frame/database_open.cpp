@@ -1,8 +1,8 @@
 #include "frame/database_open.h"
 
-#include "frame/configuration.h"
-#include "frame/control.h"
-#include "frame/program.h"
+#include "core/configuration.h"
+#include "core/control.h"
+#include "core/program.h"
 #include "output/prompts.h"
 
 namespace {

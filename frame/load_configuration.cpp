@@ -1,10 +1,12 @@
+#include "frame/load_configuration.h"
+
 #include <optional>
 
-#include "frame/configuration.h"
-#include "frame/control.h"
-#include "frame/line_input.h"
+#include "core/configuration.h"
+#include "core/control.h"
+#include "core/line_input.h"
+#include "core/program.h"
 #include "frame/path_dialog.h"
-#include "frame/program.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "frame/path_dialog.h"
 
-#include "frame/configuration.h"
-#include "frame/line_input.h"
-#include "frame/program.h"
+#include "core/configuration.h"
+#include "core/line_input.h"
+#include "core/program.h"
 #include "output/prompts.h"
 
 namespace {

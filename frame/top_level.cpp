@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <string>
 
+#include "core/bar_menu.h"
+#include "core/configuration.h"
+#include "core/control.h"
+#include "core/program.h"
 #include "frame/actions.h"
-#include "frame/bar_menu.h"
-#include "frame/configuration.h"
-#include "frame/control.h"
 #include "frame/database_open.h"
-#include "frame/program.h"
+#include "frame/load_configuration.h"
+#include "frame/top_menu.h"
 #include "output/headings.h"
 #include "output/output_files.h"
 #include "output/prompts.h"

@@ -1,10 +1,12 @@
+#include "frame/top_menu.h"
+
 #include <array>
 
-#include "frame/bar_menu.h"
-#include "frame/box_characters.h"
-#include "frame/program.h"
-#include "frame/screen_blocks.h"
-#include "frame/status_line.h"
+#include "core/bar_menu.h"
+#include "core/box_characters.h"
+#include "core/program.h"
+#include "core/screen_blocks.h"
+#include "core/status_line.h"
 #include "output/option_lines.h"
 
 namespace {

@@ -1,14 +1,14 @@
 #include "identify/date_search.h"
 
-#include "frame/line_input.h"
-#include "frame/status_line.h"
+#include "core/line_input.h"
+#include "core/status_line.h"
 #include "identify/dialog_output.h"
 #include "identify/match_action_menu.h"
+#include "output/line_formats.h"
 #include "output/prompts.h"
 #include "output/report_headers.h"
 #include "output/router.h"
 #include "paf/loaders.h"
-#include "reports/line_formats.h"
 
 namespace {
 

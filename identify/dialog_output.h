@@ -3,7 +3,7 @@
 // a line end, and the two dialog colours.
 #include <string>
 
-#include "frame/program.h"
+#include "core/program.h"
 #include "platform/keyboard.h"
 
 inline void printText(Program& p, const std::string& text) {

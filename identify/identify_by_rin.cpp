@@ -1,10 +1,10 @@
 #include "identify/identify_by_rin.h"
 
-#include "frame/line_input.h"
+#include "core/line_input.h"
 #include "identify/dialog_output.h"
 #include "identify/match_action_menu.h"
+#include "output/line_formats.h"
 #include "paf/loaders.h"
-#include "reports/line_formats.h"
 
 void identifyByRin(Program& p) {
     while (p.identify.searchReply != "Q") {

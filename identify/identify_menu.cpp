@@ -1,8 +1,9 @@
 #include "identify/identify_menu.h"
 
-#include "frame/configuration.h"
-#include "frame/control.h"
-#include "frame/status_line.h"
+#include "core/configuration.h"
+#include "core/control.h"
+#include "core/output_state.h"
+#include "core/status_line.h"
 #include "identify/date_search.h"
 #include "identify/dialog_output.h"
 #include "identify/identify_by_rin.h"
@@ -11,7 +12,6 @@
 #include "output/format_dialog.h"
 #include "output/help_viewer.h"
 #include "output/output_options.h"
-#include "output/output_state.h"
 #include "output/prompts.h"
 #include "output/report_headers.h"
 #include "output/router.h"
@@ -117,6 +117,7 @@ void identifyMenu(Program& p) {
         const std::string& choice = p.identify.identifyChoice;
         if (choice == "P") {
             if (notesOnly(p)) {
+                // Go comes back only with a Select/Sort pending, which Identify never leaves.
                 runOutputOptions(p);
                 return;
             }

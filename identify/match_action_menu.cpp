@@ -1,12 +1,12 @@
 #include "identify/match_action_menu.h"
 
-#include "frame/line_input.h"
-#include "frame/number_text.h"
+#include "core/line_input.h"
+#include "core/number_text.h"
 #include "identify/dialog_output.h"
+#include "output/line_formats.h"
 #include "output/notes_printer.h"
 #include "output/prompts.h"
 #include "output/router.h"
-#include "reports/line_formats.h"
 
 namespace {
 

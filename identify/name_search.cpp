@@ -1,15 +1,15 @@
 #include "identify/name_search.h"
 
-#include "frame/configuration.h"
-#include "frame/line_input.h"
-#include "frame/status_line.h"
+#include "core/configuration.h"
+#include "core/line_input.h"
+#include "core/status_line.h"
 #include "identify/dialog_output.h"
 #include "identify/match_action_menu.h"
+#include "output/line_formats.h"
 #include "output/prompts.h"
 #include "output/report_headers.h"
 #include "paf/loaders.h"
 #include "paf/text.h"
-#include "reports/line_formats.h"
 
 namespace {
 

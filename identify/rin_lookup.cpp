@@ -1,16 +1,16 @@
 #include "identify/rin_lookup.h"
 
-#include "frame/configuration.h"
-#include "frame/control.h"
-#include "frame/line_input.h"
-#include "frame/number_text.h"
+#include "core/configuration.h"
+#include "core/control.h"
+#include "core/line_input.h"
+#include "core/number_text.h"
 #include "identify/dialog_output.h"
 #include "identify/name_search.h"
 #include "identify/rin_range_list.h"
+#include "output/line_formats.h"
 #include "output/prompts.h"
 #include "output/report_headers.h"
 #include "paf/loaders.h"
-#include "reports/line_formats.h"
 
 namespace {
 

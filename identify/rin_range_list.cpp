@@ -1,9 +1,10 @@
 #include "identify/rin_range_list.h"
 
-#include "frame/line_input.h"
-#include "frame/number_text.h"
-#include "frame/status_line.h"
+#include "core/line_input.h"
+#include "core/number_text.h"
+#include "core/status_line.h"
 #include "identify/dialog_output.h"
+#include "output/line_formats.h"
 #include "output/notes_printer.h"
 #include "output/pager.h"
 #include "output/report_headers.h"
@@ -12,7 +13,6 @@
 #include "paf/loaders.h"
 #include "paf/records.h"
 #include "paf/text.h"
-#include "reports/line_formats.h"
 
 namespace {
 

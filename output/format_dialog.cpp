@@ -2,11 +2,10 @@
 
 #include <array>
 
-#include "frame/actions.h"
-#include "frame/configuration.h"
-#include "frame/control.h"
-#include "frame/program.h"
-#include "frame/status_line.h"
+#include "core/configuration.h"
+#include "core/control.h"
+#include "core/program.h"
+#include "core/status_line.h"
 #include "output/help_viewer.h"
 #include "output/prompts.h"
 
@@ -151,7 +150,7 @@ void askIncludeQuestions(Program& p) {
 
 }  // namespace
 
-void runFormatDialog(Program& p) {
+int runFormatDialog(Program& p) {
     askToSetFormats(p);
     printLine(p, "Y");
     p.io.screen.newLine();
@@ -160,7 +159,7 @@ void runFormatDialog(Program& p) {
 
     p.out.statusFlag = 0;
     const int kind = p.out.reportKind;
-    if (kind >= REPORT_KIND_AHNENTAFEL && kind <= REPORT_KIND_PARENTS) runAction(p, kind);
+    if (kind >= REPORT_KIND_AHNENTAFEL && kind <= REPORT_KIND_PARENTS) return kind;
     throw ReturnToTopMenu{};
 }
 

@@ -4,10 +4,10 @@
 #include <initializer_list>
 #include <span>
 
-#include "frame/configuration.h"
-#include "frame/line_input.h"
-#include "frame/number_text.h"
-#include "frame/program.h"
+#include "core/configuration.h"
+#include "core/line_input.h"
+#include "core/number_text.h"
+#include "core/program.h"
 #include "output/help_viewer.h"
 #include "output/prompts.h"
 #include "paf/text.h"

@@ -2,10 +2,10 @@
 
 #include <string_view>
 
-#include "frame/line_input.h"
-#include "frame/number_text.h"
-#include "frame/program.h"
-#include "frame/screen_blocks.h"
+#include "core/line_input.h"
+#include "core/number_text.h"
+#include "core/program.h"
+#include "core/screen_blocks.h"
 #include "platform/fatal.h"
 
 namespace {

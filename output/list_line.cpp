@@ -2,7 +2,7 @@
 
 #include <span>
 
-#include "frame/program.h"
+#include "core/program.h"
 #include "output/headings.h"
 #include "output/output_files.h"
 #include "output/output_options.h"

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "frame/number_text.h"
-#include "frame/program.h"
+#include "core/number_text.h"
+#include "core/program.h"
 #include "paf/date.h"
 #include "paf/loaders.h"
 #include "paf/text.h"

@@ -3,10 +3,10 @@
 #include <array>
 #include <string>
 
-#include "frame/configuration.h"
-#include "frame/control.h"
-#include "frame/line_input.h"
-#include "frame/program.h"
+#include "core/configuration.h"
+#include "core/control.h"
+#include "core/line_input.h"
+#include "core/program.h"
 #include "output/output_files.h"
 #include "output/router.h"
 #include "paf/notes_reader.h"

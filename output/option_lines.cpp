@@ -1,8 +1,8 @@
 #include "output/option_lines.h"
 
-#include "frame/box_characters.h"
-#include "frame/number_text.h"
-#include "frame/program.h"
+#include "core/box_characters.h"
+#include "core/number_text.h"
+#include "core/program.h"
 
 namespace {
 

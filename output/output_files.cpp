@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "frame/program.h"
+#include "core/program.h"
 #include "platform/fatal.h"
 
 namespace {

@@ -3,19 +3,19 @@
 #include <string>
 #include <string_view>
 
-#include "frame/bar_menu.h"
-#include "frame/configuration.h"
-#include "frame/control.h"
-#include "frame/program.h"
-#include "frame/screen_blocks.h"
-#include "frame/status_line.h"
+#include "core/bar_menu.h"
+#include "core/configuration.h"
+#include "core/control.h"
+#include "core/program.h"
+#include "core/screen_blocks.h"
+#include "core/status_line.h"
+#include "output/color_change.h"
 #include "output/headings.h"
 #include "output/help_viewer.h"
 #include "output/notes_printer.h"
 #include "output/option_lines.h"
 #include "output/output_files.h"
 #include "output/report_headers.h"
-#include "select/select_sort_run.h"
 
 namespace {
 
@@ -173,7 +173,8 @@ void showMenuScreen(Program& p, const OptionLines& lines) {
     }
 }
 
-void carryOut(Program& p, int choice) {
+// True for Go with a Select/Sort pending, which the caller runs.
+bool carryOut(Program& p, int choice) {
     switch (choice) {
         case PRINT:
             togglePrinter(p);
@@ -199,13 +200,14 @@ void carryOut(Program& p, int choice) {
         case GO:
             // Only a Select/Sort dialog leaves something to run; otherwise Go leads back to
             // the top menu, as the status line says.
-            if (p.out.reportKind == REPORT_KIND_SELECT_SORT) selectSortRun(p);
+            if (p.out.reportKind == REPORT_KIND_SELECT_SORT) return true;
             throw ReturnToTopMenu{};
         case QUIT:
             throw QuitProgram{};
         default:
             throw ReturnToTopMenu{};
     }
+    return false;
 }
 
 }  // namespace
@@ -217,7 +219,7 @@ void runOutputOptions(Program& p) {
         const int choice = readChoice(p, lines);
         p.menuChoice = choice;
         p.io.screen.clear();
-        carryOut(p, choice);
+        if (carryOut(p, choice)) return;
     }
 }
 

@@ -9,7 +9,9 @@ inline constexpr int PRINTER_130_COLUMNS = 2;  // condensed print, line width 13
 inline constexpr int ASCII_FILE_80_COLUMNS = 1;
 inline constexpr int ASCII_FILE_130_COLUMNS = 2;
 
-void runOutputOptions(Program& p);  // never returns
+// Returns only for Go with a Select/Sort pending: the caller runs it. Every other way out
+// transfers control.
+void runOutputOptions(Program& p);
 // Each toggle steps its switch to the next state; the menu is then shown again.
 void togglePrinter(Program& p);
 void toggleAsciiFile(Program& p);

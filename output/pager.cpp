@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "frame/number_text.h"
-#include "frame/program.h"
-#include "frame/screen_blocks.h"
+#include "core/number_text.h"
+#include "core/program.h"
+#include "core/screen_blocks.h"
 #include "output/prompts.h"
 #include "platform/keyboard.h"
 

@@ -1,6 +1,6 @@
 #include "output/prompts.h"
 
-#include "frame/program.h"
+#include "core/program.h"
 #include "paf/text.h"
 
 namespace {

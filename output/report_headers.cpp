@@ -2,8 +2,8 @@
 
 #include <cstdio>
 
-#include "frame/number_text.h"
-#include "frame/program.h"
+#include "core/number_text.h"
+#include "core/program.h"
 #include "output/output_files.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "output/router.h"
 
-#include "frame/control.h"
-#include "frame/program.h"
+#include "core/control.h"
+#include "core/program.h"
 #include "output/output_files.h"
 #include "output/pager.h"
 #include "output/report_headers.h"

@@ -1,11 +1,11 @@
 #include <string>
 
-#include "frame/configuration.h"
-#include "frame/control.h"
-#include "frame/line_input.h"
-#include "frame/number_text.h"
-#include "frame/program.h"
-#include "frame/status_line.h"
+#include "core/configuration.h"
+#include "core/control.h"
+#include "core/line_input.h"
+#include "core/number_text.h"
+#include "core/program.h"
+#include "core/status_line.h"
 #include "identify/rin_lookup.h"
 #include "output/format_dialog.h"
 #include "output/help_viewer.h"
@@ -15,6 +15,7 @@
 #include "paf/text.h"
 #include "reports/ahnentafel_lines.h"
 #include "reports/family_reports.h"
+#include "reports/report_restart.h"
 #include "reports/report_steps.h"
 
 namespace {
@@ -89,7 +90,7 @@ GenerationsAnswer askGenerations(Program& p, int& generationCount) {
             writeLine(p, printedNumber(generationCount));
             return GenerationsAnswer::Count;
         }
-        if (answer == "F") runFormatDialog(p);
+        if (answer == "F") runFormatDialogAndRestart(p);
         if (answer == "Q") throw ReturnToTopMenu{};
         if (answer == "H") {
             showHelp(p, REPORT_HELP_PAGE);
@@ -114,7 +115,7 @@ void lookUpStart(Program& p) {
         writeLine(p);
         const int choice = rinLookupMenu(p);
         if (choice == LOOKUP_QUIT) throw ReturnToTopMenu{};
-        if (choice == LOOKUP_FORMATS) runFormatDialog(p);
+        if (choice == LOOKUP_FORMATS) runFormatDialogAndRestart(p);
         if (choice != LOOKUP_HELP) return;
         showHelp(p, LOOKUP_HELP_PAGE);
         p.io.screen.clear();

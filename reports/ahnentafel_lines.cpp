@@ -3,14 +3,14 @@
 #include <iterator>
 #include <string>
 
-#include "frame/line_input.h"
-#include "frame/number_text.h"
-#include "frame/program.h"
+#include "core/line_input.h"
+#include "core/number_text.h"
+#include "core/program.h"
+#include "output/line_formats.h"
 #include "output/router.h"
 #include "paf/date.h"
 #include "paf/names.h"
 #include "paf/text.h"
-#include "reports/line_formats.h"
 #include "reports/report_steps.h"
 
 namespace {

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "frame/program.h"
+#include "core/program.h"
+#include "output/line_formats.h"
 #include "output/router.h"
-#include "reports/line_formats.h"
 #include "reports/report_steps.h"
 
 namespace {

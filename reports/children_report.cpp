@@ -1,19 +1,20 @@
 #include <string>
 
-#include "frame/configuration.h"
-#include "frame/control.h"
-#include "frame/number_text.h"
-#include "frame/program.h"
-#include "frame/status_line.h"
+#include "core/configuration.h"
+#include "core/control.h"
+#include "core/number_text.h"
+#include "core/program.h"
+#include "core/status_line.h"
 #include "identify/rin_lookup.h"
 #include "output/format_dialog.h"
 #include "output/help_viewer.h"
+#include "output/line_formats.h"
 #include "output/prompts.h"
 #include "output/router.h"
 #include "paf/text.h"
 #include "reports/children_tables.h"
 #include "reports/family_reports.h"
-#include "reports/line_formats.h"
+#include "reports/report_restart.h"
 #include "reports/report_steps.h"
 
 namespace {
@@ -63,10 +64,10 @@ void lookUpStart(Program& p) {
         const int choice = rinLookupMenu(p);
         if (p.out.statusFlag == GO_TO_FORMATS) {
             p.out.statusFlag = 0;
-            runFormatDialog(p);
+            runFormatDialogAndRestart(p);
         }
         if (choice == LOOKUP_QUIT) throw ReturnToTopMenu{};
-        if (choice == LOOKUP_FORMATS) runFormatDialog(p);
+        if (choice == LOOKUP_FORMATS) runFormatDialogAndRestart(p);
         if (choice != LOOKUP_HELP) return;
         showHelp(p, LOOKUP_HELP_PAGE);
         p.io.screen.clear();

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "frame/number_text.h"
-#include "frame/program.h"
+#include "core/number_text.h"
+#include "core/program.h"
+#include "output/line_formats.h"
 #include "paf/date.h"
 #include "paf/loaders.h"
-#include "reports/line_formats.h"
 #include "reports/link_trail.h"
 #include "reports/report_steps.h"
 

@@ -1,8 +1,8 @@
 #include "reports/parents_chart.h"
 
-#include "frame/program.h"
+#include "core/program.h"
+#include "output/line_formats.h"
 #include "output/router.h"
-#include "reports/line_formats.h"
 #include "reports/report_steps.h"
 
 namespace {

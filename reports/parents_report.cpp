@@ -1,8 +1,8 @@
 #include <string>
 
-#include "frame/configuration.h"
-#include "frame/control.h"
-#include "frame/program.h"
+#include "core/configuration.h"
+#include "core/control.h"
+#include "core/program.h"
 #include "identify/rin_lookup.h"
 #include "output/format_dialog.h"
 #include "output/help_viewer.h"
@@ -10,6 +10,7 @@
 #include "paf/loaders.h"
 #include "reports/family_reports.h"
 #include "reports/parents_chart.h"
+#include "reports/report_restart.h"
 #include "reports/report_steps.h"
 
 namespace {
@@ -45,10 +46,10 @@ void lookUpStart(Program& p) {
         }
         if (p.out.statusFlag == GO_TO_FORMATS) {
             p.out.statusFlag = 0;
-            runFormatDialog(p);
+            runFormatDialogAndRestart(p);
         }
         if (choice == LOOKUP_QUIT) throw ReturnToTopMenu{};
-        if (choice == LOOKUP_FORMATS) runFormatDialog(p);
+        if (choice == LOOKUP_FORMATS) runFormatDialogAndRestart(p);
         if (choice != LOOKUP_HELP) return;
         showHelp(p, LOOKUP_HELP_PAGE);
         p.io.screen.clear();

@@ -1,7 +1,7 @@
 #include "reports/report_steps.h"
 
-#include "frame/program.h"
-#include "frame/status_line.h"
+#include "core/program.h"
+#include "core/status_line.h"
 #include "output/notes_printer.h"
 #include "output/output_files.h"
 #include "output/pager.h"

@@ -1,13 +1,14 @@
 #include <string>
 
-#include "frame/configuration.h"
-#include "frame/control.h"
-#include "frame/line_input.h"
-#include "frame/program.h"
-#include "frame/status_line.h"
+#include "core/configuration.h"
+#include "core/control.h"
+#include "core/line_input.h"
+#include "core/program.h"
+#include "core/status_line.h"
 #include "identify/rin_lookup.h"
 #include "output/format_dialog.h"
 #include "output/help_viewer.h"
+#include "output/line_formats.h"
 #include "output/pager.h"
 #include "output/prompts.h"
 #include "output/router.h"
@@ -15,8 +16,8 @@
 #include "paf/text.h"
 #include "reports/ancestor_events.h"
 #include "reports/family_reports.h"
-#include "reports/line_formats.h"
 #include "reports/link_trail.h"
+#include "reports/report_restart.h"
 #include "reports/report_steps.h"
 #include "reports/roots_number.h"
 
@@ -101,7 +102,7 @@ void askSettings(Program& p, RootsRun& run) {
         waitForKey(p, p.out.reply);
         const std::string key = p.out.reply;
         if (key == "Q") throw ReturnToTopMenu{};
-        if (key == "F") runFormatDialog(p);
+        if (key == "F") runFormatDialogAndRestart(p);
         if (key == "B") {
             p.reports.printBlanks = p.reports.printBlanks == 1 ? 0 : 1;
             continue;
@@ -123,7 +124,7 @@ void askSettings(Program& p, RootsRun& run) {
             p.io.screen.clear();
             continue;
         }
-        if (answer == "F") runFormatDialog(p);
+        if (answer == "F") runFormatDialogAndRestart(p);
         if (answer == "N") run.numbering = Numbering::None;
         if (answer == "S") run.numbering = Numbering::Sequential;
         if (answer == "A") run.numbering = Numbering::Ahnentafel;
@@ -137,7 +138,7 @@ enum class Lookup { Found, Restart, Settings };
 Lookup lookUpSubject(Program& p) {
     const int choice = rinLookupMenu(p);
     if (choice == LOOKUP_QUIT) throw ReturnToTopMenu{};
-    if (choice == LOOKUP_FORMATS) runFormatDialog(p);
+    if (choice == LOOKUP_FORMATS) runFormatDialogAndRestart(p);
     if (choice == LOOKUP_HELP) {
         showHelp(p, REPORT_HELP_PAGE);
         p.io.screen.clear();

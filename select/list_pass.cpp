@@ -2,9 +2,9 @@
 
 #include <set>
 
-#include "frame/control.h"
-#include "frame/line_input.h"
-#include "frame/program.h"
+#include "core/control.h"
+#include "core/line_input.h"
+#include "core/program.h"
 #include "output/list_line.h"
 #include "output/marriage_columns.h"
 #include "output/notes_printer.h"

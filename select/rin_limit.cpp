@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "frame/configuration.h"
-#include "frame/line_input.h"
-#include "frame/number_text.h"
-#include "frame/program.h"
+#include "core/configuration.h"
+#include "core/line_input.h"
+#include "core/number_text.h"
+#include "core/program.h"
 #include "output/prompts.h"
 #include "paf/text.h"
 #include "select/select_screen.h"

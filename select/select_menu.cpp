@@ -2,9 +2,9 @@
 
 #include <array>
 
-#include "frame/configuration.h"
-#include "frame/control.h"
-#include "frame/program.h"
+#include "core/configuration.h"
+#include "core/control.h"
+#include "core/program.h"
 #include "output/help_viewer.h"
 #include "output/prompts.h"
 #include "select/criteria_dialogs.h"

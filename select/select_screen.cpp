@@ -1,7 +1,7 @@
 #include "select/select_screen.h"
 
-#include "frame/number_text.h"
-#include "frame/program.h"
+#include "core/number_text.h"
+#include "core/program.h"
 
 namespace select_screen {
 

@@ -1,9 +1,9 @@
 #include "select/select_sort_run.h"
 
-#include "frame/control.h"
-#include "frame/number_text.h"
-#include "frame/program.h"
-#include "frame/status_line.h"
+#include "core/control.h"
+#include "core/number_text.h"
+#include "core/program.h"
+#include "core/status_line.h"
 #include "output/output_files.h"
 #include "output/pager.h"
 #include "output/prompts.h"

@@ -1,8 +1,8 @@
 #include "select/selected_record.h"
 
-#include "frame/line_input.h"
+#include "core/line_input.h"
+#include "core/select_criteria.h"
 #include "paf/text.h"
-#include "select/select_criteria.h"
 #include "select/select_screen.h"
 #include "select/state_table.h"
 

@@ -4,13 +4,13 @@
 #include <string>
 #include <vector>
 
-#include "frame/number_text.h"
-#include "frame/program.h"
+#include "core/number_text.h"
+#include "core/program.h"
+#include "output/line_formats.h"
 #include "output/prompts.h"
 #include "paf/date.h"
 #include "paf/loaders.h"
 #include "paf/names.h"
-#include "reports/line_formats.h"
 #include "select/select_screen.h"
 #include "select/selected_record.h"
 #include "select/sort_store.h"

@@ -2,12 +2,14 @@
 
 #include <array>
 
-#include "frame/program.h"
+#include "core/control.h"
+#include "core/program.h"
 #include "output/help_viewer.h"
 #include "output/output_options.h"
 #include "output/prompts.h"
 #include "paf/text.h"
 #include "select/select_screen.h"
+#include "select/select_sort_run.h"
 
 using namespace select_screen;
 
@@ -61,7 +63,10 @@ void sortMenu(Program& p) {
                 s.selectDescription += " (RINs" + s.rinListText + ")";
             }
             s.selectDescription = collapseBlanks(s.selectDescription);
+            // Go came back: the list is run.
             runOutputOptions(p);
+            selectSortRun(p);
+            throw ReturnToTopMenu{};
         } else {
             p.io.bell.beep();
         }

@@ -5,7 +5,7 @@
 #include <sstream>
 #include <vector>
 
-#include "frame/configuration.h"
+#include "core/configuration.h"
 #include "output/help_viewer.h"
 #include "tests/support/test_program.h"
 

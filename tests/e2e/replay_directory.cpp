@@ -7,7 +7,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "frame/configuration.h"
+#include "core/configuration.h"
 #include "tools/gedcom2paf/builder.h"
 
 namespace {

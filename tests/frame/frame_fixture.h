@@ -1,10 +1,10 @@
 #pragma once
-// Shared set-up of the frame tests: a rig with the supplied KINSCOPE.CFN installed and its
+// Shared set-up of the configuration tests: a rig with the supplied KINSCOPE.CFN installed and its
 // settings records filled in as a previous run would have left them.
 #include <string>
 #include <string_view>
 
-#include "frame/configuration.h"
+#include "core/configuration.h"
 #include "tests/support/test_program.h"
 
 inline std::string cfnRecord(std::string_view value) {

@@ -4,7 +4,8 @@
 
 #include <filesystem>
 
-#include "frame/control.h"
+#include "core/control.h"
+#include "frame/load_configuration.h"
 #include "output/output_files.h"
 #include "output/prompts.h"
 #include "tests/frame/frame_fixture.h"

@@ -1,7 +1,9 @@
+#include "frame/top_menu.h"
+
 #include <gtest/gtest.h>
 
-#include "frame/bar_menu.h"
-#include "frame/display_state.h"
+#include "core/bar_menu.h"
+#include "core/display_state.h"
 #include "tests/support/test_program.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "frame/control.h"
+#include "core/control.h"
 #include "frame/database_open.h"
 #include "output/output_files.h"
 #include "paf/database.h"

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "frame/control.h"
+#include "core/control.h"
 #include "tests/identify/identify_fixture.h"
 
 namespace {

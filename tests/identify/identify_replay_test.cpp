@@ -6,7 +6,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "frame/configuration.h"
+#include "core/configuration.h"
 #include "tests/support/test_program.h"
 #include "tools/gedcom2paf/database_image.h"
 #include "tools/gedcom2paf/family_tree.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "frame/configuration.h"
+#include "core/configuration.h"
 #include "output/help_viewer.h"
 #include "tests/support/test_program.h"
 

@@ -1,8 +1,9 @@
+#include "output/notes_printer.h"
+
 #include <gtest/gtest.h>
 
-#include "frame/configuration.h"
-#include "frame/control.h"
-#include "output/notes_printer.h"
+#include "core/configuration.h"
+#include "core/control.h"
 #include "output/output_files.h"
 #include "paf/loaders.h"
 #include "tests/support/paf_fixture.h"

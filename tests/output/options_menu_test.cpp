@@ -1,7 +1,7 @@
 // The output-options menu: its picture, the bar, the key table and the three output toggles.
 #include <gtest/gtest.h>
 
-#include "frame/control.h"
+#include "core/control.h"
 #include "output/output_options.h"
 #include "tests/output/help_fixture.h"
 #include "tests/output/output_rig.h"

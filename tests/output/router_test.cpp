@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "frame/control.h"
+#include "core/control.h"
 #include "output/report_headers.h"
 #include "tests/output/output_rig.h"
 

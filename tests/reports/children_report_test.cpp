@@ -2,7 +2,7 @@
 
 #include <sstream>
 
-#include "frame/program.h"
+#include "core/program.h"
 #include "reports/family_reports.h"
 #include "tests/reports/report_fixture.h"
 

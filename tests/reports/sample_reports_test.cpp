@@ -3,7 +3,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "frame/program.h"
+#include "core/program.h"
 #include "output/pager.h"
 #include "reports/family_reports.h"
 #include "tests/reports/report_fixture.h"

@@ -3,7 +3,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "frame/configuration.h"
+#include "core/configuration.h"
 #include "frame/top_level.h"
 #include "paf/database.h"
 #include "platform/fatal.h"

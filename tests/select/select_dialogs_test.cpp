@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "frame/control.h"
-#include "select/select_criteria.h"
+#include "core/control.h"
+#include "core/select_criteria.h"
 #include "select/select_menu.h"
 #include "tests/support/paf_fixture.h"
 

@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "frame/control.h"
+#include "core/control.h"
+#include "core/select_criteria.h"
 #include "output/headings.h"
 #include "output/output_files.h"
 #include "select/rin_limit.h"
-#include "select/select_criteria.h"
 #include "select/sort_store.h"
 #include "tests/support/paf_fixture.h"
 

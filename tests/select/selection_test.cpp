@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "core/select_criteria.h"
 #include "platform/screen.h"
 #include "select/rin_limit.h"
-#include "select/select_criteria.h"
 #include "select/selected_record.h"
 #include "select/selection_pass.h"
 #include "select/sort_store.h"

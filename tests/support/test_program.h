@@ -6,11 +6,11 @@
 #include <string_view>
 #include <vector>
 
-#include "frame/program.h"
+#include "core/program.h"
 
 // A directory that exists for the life of the object.
 class TempDir {
-public:
+  public:
     TempDir();
     ~TempDir();
     TempDir(const TempDir&) = delete;
@@ -21,7 +21,7 @@ public:
     std::string read(const std::string& name) const;
     bool exists(const std::string& name) const;
 
-private:
+  private:
     std::filesystem::path path_;
 };
 

@@ -29,10 +29,8 @@ bool visibleColors(int text, int background);
 // or invalid shows the message, waits for a key and ends the program (EndProgram).
 std::unique_ptr<RecordFile> openConfiguration(Program& p);
 void showTextLines(Program& p, int first, int last);
-// Start-up step 5: reads records 1-3, then confirms the paths or asks for them.
-void loadConfiguration(Program& p);
+// Writes the three screen colours to record 3.
 void saveColors(Program& p);
-void changeColors(Program& p);
 // The path normalisation of the path dialog: upper case, "a" -> "A:\", "c:\paf" -> "C:\PAF\".
 // A single drive letter gains ":"; a lone other character is taken as a directory name.
 std::string normalisePath(std::string_view answer);

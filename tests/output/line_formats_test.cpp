@@ -1,8 +1,8 @@
-#include "reports/line_formats.h"
+#include "output/line_formats.h"
 
 #include <gtest/gtest.h>
 
-#include "frame/program.h"
+#include "core/program.h"
 #include "output/output_files.h"
 #include "paf/loaders.h"
 #include "tests/identify/identify_fixture.h"

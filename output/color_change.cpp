@@ -1,7 +1,9 @@
-#include "frame/configuration.h"
-#include "frame/line_input.h"
-#include "frame/number_text.h"
-#include "frame/program.h"
+#include "output/color_change.h"
+
+#include "core/configuration.h"
+#include "core/line_input.h"
+#include "core/number_text.h"
+#include "core/program.h"
 
 namespace {
 

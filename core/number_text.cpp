@@ -1,4 +1,4 @@
-#include "frame/number_text.h"
+#include "core/number_text.h"
 
 std::string numberText(long value) {
     return (value < 0 ? "-" : " ") + std::to_string(value < 0 ? -value : value);

@@ -1,11 +1,13 @@
 #pragma once
 // The program context: the platform stand-ins and every program-wide record, handed by
 // reference to each subsystem. No global variables, so a test can build a fresh program.
-#include "frame/display_state.h"
-#include "frame/settings.h"
-#include "identify/identify_state.h"
-#include "output/headings.h"
-#include "output/output_state.h"
+#include "core/display_state.h"
+#include "core/heading_state.h"
+#include "core/identify_state.h"
+#include "core/output_state.h"
+#include "core/report_state.h"
+#include "core/select_criteria.h"
+#include "core/settings.h"
 #include "paf/context.h"
 #include "platform/bell.h"
 #include "platform/clock.h"
@@ -14,8 +16,6 @@
 #include "platform/memory.h"
 #include "platform/printer.h"
 #include "platform/screen.h"
-#include "reports/report_state.h"
-#include "select/select_criteria.h"
 
 struct Platform {
     Screen& screen;

@@ -1,11 +1,11 @@
-#include "reports/line_formats.h"
+#include "output/line_formats.h"
 
 #include <algorithm>
 #include <array>
 #include <set>
 #include <string_view>
 
-#include "frame/program.h"
+#include "core/program.h"
 #include "output/router.h"
 #include "paf/database.h"
 #include "paf/loaders.h"

@@ -1,6 +1,8 @@
+#include "output/color_change.h"
+
 #include <gtest/gtest.h>
 
-#include "frame/configuration.h"
+#include "core/configuration.h"
 #include "tests/support/test_program.h"
 
 namespace {

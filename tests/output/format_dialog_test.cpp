@@ -2,7 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "frame/control.h"
+#include "core/control.h"
+#include "reports/report_restart.h"
 #include "tests/identify/identify_fixture.h"
 
 namespace {
@@ -133,7 +134,8 @@ TEST_F(FormatDialog, OpenedFromIdentifyItEndsByStartingIdentifyAgain) {
     s.includeRin = 0;
     r.p.out.reportKind = 4;
     r.keys.pushAll({"Y", ENTER, ENTER, "Y", "Q"});
-    EXPECT_THROW(runFormatDialog(r.p), KeyScriptEnded);  // the Identify menu waits for a key
+    EXPECT_THROW(runFormatDialogAndRestart(r.p),
+                 KeyScriptEnded);  // the Identify menu waits for a key
     EXPECT_EQ(s.includeRin, 1);
     EXPECT_NE(r.screenNow().find("Select your choice by Number or Letter: "), std::string::npos);
     EXPECT_EQ(r.p.out.statusFlag, 0);

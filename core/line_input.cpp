@@ -1,8 +1,8 @@
-#include "frame/line_input.h"
+#include "core/line_input.h"
 
 #include <limits>
 
-#include "frame/program.h"
+#include "core/program.h"
 #include "platform/line_entry.h"
 
 namespace {

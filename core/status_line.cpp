@@ -1,9 +1,9 @@
-#include "frame/status_line.h"
+#include "core/status_line.h"
 
 #include <string>
 
-#include "frame/program.h"
-#include "frame/screen_blocks.h"
+#include "core/program.h"
+#include "core/screen_blocks.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
-#include "frame/screen_blocks.h"
+#include "core/screen_blocks.h"
 
-#include "frame/program.h"
+#include "core/program.h"
 
 // The screen completes a short chars string with blanks and leaves cells off the screen alone.
 void putScreenBlock(Program& p, int row, int column, int height, int width, std::string_view chars,

@@ -1,4 +1,4 @@
-#include "frame/bar_menu.h"
+#include "core/bar_menu.h"
 
 namespace {
 

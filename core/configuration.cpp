@@ -1,8 +1,8 @@
-#include "frame/configuration.h"
+#include "core/configuration.h"
 
-#include "frame/control.h"
-#include "frame/number_text.h"
-#include "frame/program.h"
+#include "core/control.h"
+#include "core/number_text.h"
+#include "core/program.h"
 #include "paf/text.h"
 #include "platform/fatal.h"
 

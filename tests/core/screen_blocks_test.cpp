@@ -1,8 +1,8 @@
-#include "frame/screen_blocks.h"
+#include "core/screen_blocks.h"
 
 #include <gtest/gtest.h>
 
-#include "frame/status_line.h"
+#include "core/status_line.h"
 #include "tests/support/test_program.h"
 
 namespace {

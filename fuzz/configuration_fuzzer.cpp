@@ -1,8 +1,8 @@
 // Starts the program over a KINSCOPE.CFN from the fuzz input: the check of its marker record,
 // the welcome screens from its text records, the stored paths and colours (asked for again
 // when damaged), then the start over a folder without a database.
-#include "frame/configuration.h"
-#include "frame/control.h"
+#include "core/configuration.h"
+#include "core/control.h"
 #include "frame/top_level.h"
 #include "fuzz/fuzz_program.h"
 

@@ -3,7 +3,7 @@
 // the notes as the reports print them.
 #include <iterator>
 
-#include "frame/control.h"
+#include "core/control.h"
 #include "fuzz/fuzz_program.h"
 #include "output/marriage_columns.h"
 #include "output/notes_printer.h"

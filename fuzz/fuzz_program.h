@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "frame/program.h"
+#include "core/program.h"
 
 // Files by name in memory. Names are matched without regard to case, as on the host; a
 // missing file reads as empty.

@@ -2,9 +2,10 @@
 BUILD_DIR ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 DEMO_DIR ?= $(BUILD_DIR)/demo
-DEB_PACKAGES = cmake g++ make libncurses-dev libgtest-dev libbenchmark-dev tmux groff-base
+DEB_PACKAGES = cmake g++ make pkg-config libncurses-dev libgtest-dev libbenchmark-dev libicu-dev \
+  tmux groff-base libcairo2-dev fonts-dejavu-core poppler-utils
 
-.PHONY: all build test run bench deps clean sanitize fuzz-deps fuzz-build fuzz fuzz-regress
+.PHONY: all build test run bench install deps clean sanitize fuzz-deps fuzz-build fuzz fuzz-regress
 
 all: build
 
@@ -43,6 +44,11 @@ bench: build
 	@test -x $(BUILD_DIR)/kinscope_bench || { echo "Google Benchmark is not installed: sudo apt-get install libbenchmark-dev"; exit 1; }
 	tools/make_demo.sh $(BUILD_DIR) $(DEMO_DIR)
 	cd $(BUILD_DIR) && ./kinscope_bench
+
+# Installs under PREFIX (bin, share/kinscope, share/man/man1); DESTDIR stages it elsewhere.
+PREFIX ?= /usr/local
+install: build
+	DESTDIR="$(DESTDIR)" cmake --install $(BUILD_DIR) --prefix "$(PREFIX)"
 
 # Every target built with AddressSanitizer and UndefinedBehaviorSanitizer in its own folder, and
 # every test run there. The first report stops the program with a failing status; address

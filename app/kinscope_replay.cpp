@@ -14,6 +14,8 @@
 #include <vector>
 
 #include "core/program.h"
+#include "frame/command_line.h"
+#include "frame/start_files.h"
 #include "frame/top_level.h"
 #include "platform/cp437.h"
 #include "platform/fatal.h"
@@ -22,9 +24,24 @@
 
 namespace {
 constexpr int FAILURE_STATUS = 1;
-constexpr int USAGE_STATUS = 2;
+constexpr std::size_t MAX_OPERANDS = 3;  // SCRIPT DATA_DIR OUTPUT_DIR
+constexpr const char* DATE_OPTION = "--date=";
+constexpr const char* MEMORY_OPTION = "--memory=";
 constexpr const char* USAGE =
-    "usage: kinscope-replay [--date=YYYY-MM-DD] [--memory=BYTES] SCRIPT\n";
+    "usage: kinscope-replay [--date=YYYY-MM-DD] [--memory=BYTES] [--utf8] SCRIPT [DATA_DIR "
+    "[OUTPUT_DIR]]\n";
+constexpr const char* OPTIONS_HELP =
+    "       kinscope-replay --help | --version\n"
+    "\n"
+    "Runs KINSCOPE without a terminal in the current folder, taking its keys from SCRIPT, and\n"
+    "prints the screen as UTF-8 text at the end and at every show step.\n"
+    "\n"
+    "  --date=YYYY-MM-DD  today's date (the host's date otherwise)\n"
+    "  --memory=BYTES     the free-memory figure\n"
+    "  --utf8             write KINSCOPE.OUT, KINSCOPE.DTA and LPT1.PRN in UTF-8 with LF\n"
+    "  DATA_DIR           the folder of the PAF files for this run\n"
+    "  OUTPUT_DIR         the folder of KINSCOPE.OUT, KINSCOPE.DTA and LPT1.PRN for this run\n"
+    "  --help, --version  this text, the version\n";
 
 struct ScriptError {
     std::string message;
@@ -178,35 +195,44 @@ std::optional<CalendarDate> parseDate(const std::string& text) {
 int main(int argc, char** argv) {
     std::optional<CalendarDate> date;
     long freeMemory = FREE_MEMORY_BYTES;
-    const char* scriptPath = nullptr;
-    for (int i = 1; i < argc; ++i) {
-        std::string arg = argv[i];
-        if (arg.rfind("--date=", 0) == 0) {
-            date = parseDate(arg.substr(std::strlen("--date=")));
-            if (!date) {
-                std::fprintf(stderr, "kinscope-replay: bad date %s\n%s", arg.c_str(), USAGE);
-                return USAGE_STATUS;
-            }
-        } else if (arg.rfind("--memory=", 0) == 0) {
-            const char* figure = arg.c_str() + std::strlen("--memory=");
+    auto replayOption = [&](const std::string& option, std::string& problem) {
+        if (option.starts_with(DATE_OPTION)) {
+            date = parseDate(option.substr(std::strlen(DATE_OPTION)));
+            if (!date) problem = "bad date " + option;
+            return true;
+        }
+        if (option.starts_with(MEMORY_OPTION)) {
+            const char* figure = option.c_str() + std::strlen(MEMORY_OPTION);
             char* end = nullptr;
             freeMemory = std::strtol(figure, &end, 10);
-            if (end == figure || *end != '\0' || freeMemory < 0) {
-                std::fprintf(stderr, "kinscope-replay: bad memory figure\n%s", USAGE);
-                return USAGE_STATUS;
-            }
-        } else if (scriptPath == nullptr && arg.rfind("--", 0) != 0) {
-            scriptPath = argv[i];
-        } else {
-            std::fputs(USAGE, stderr);
-            return USAGE_STATUS;
+            if (end == figure || *end != '\0' || freeMemory < 0) problem = "bad memory figure";
+            return true;
         }
+        return false;
+    };
+    std::error_code noDirectory;
+    const std::string current = std::filesystem::current_path(noDirectory).string();
+    const DataFolders folders = hostDataFolders(current);
+    const CommandLine line = parseCommandLine(std::vector<std::string>(argv + 1, argv + argc),
+                                              MAX_OPERANDS, replayOption);
+    switch (line.action) {
+        case CommandLine::Action::Help:
+            std::printf("%s%s\n%s", USAGE, OPTIONS_HELP, dataFilesHelp(folders).c_str());
+            return 0;
+        case CommandLine::Action::Version:
+            std::fputs(versionText("kinscope-replay").c_str(), stdout);
+            return 0;
+        case CommandLine::Action::Refuse:
+            std::fprintf(stderr, "kinscope-replay: %s\n%s", line.problem.c_str(), USAGE);
+            return USAGE_STATUS;
+        case CommandLine::Action::Run:
+            break;
     }
-    if (scriptPath == nullptr) {
+    if (line.operands.empty()) {
         std::fputs(USAGE, stderr);
         return USAGE_STATUS;
     }
-
+    const char* scriptPath = line.operands.front().c_str();
     Screen screen;
     ReplayKeyboard keyboard(screen);
     std::ifstream script(scriptPath);
@@ -220,15 +246,24 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "kinscope-replay: %s: %s\n", scriptPath, error.message.c_str());
         return USAGE_STATUS;
     }
+    RunOptions options;
+    applyFolderOperands(options, line, 1);
+    std::string problem;
+    if (!placeDataFiles(options, folders, problem)) {
+        std::fprintf(stderr, "kinscope-replay: %s\n", problem.c_str());
+        return FAILURE_STATUS;
+    }
 
     CountingBell bell;
     FixedClock clock(date.value_or(hostToday()));
     MemoryBudget memory(freeMemory);
-    std::error_code noDirectory;
-    HostFileSystem files(std::filesystem::current_path(noDirectory).string());
+    HostFileSystem files(current);
     const Program* running = nullptr;
-    SpoolPrinter printer(files, [&running] { return running->settings.outputPath; });
+    SpoolPrinter printer(
+        files, [&running] { return running->settings.outputPath; },
+        options.utf8 ? ReportEncoding::Utf8 : ReportEncoding::Cp437);
     Program program(Platform{screen, keyboard, bell, clock, memory, files, printer});
+    program.options = options;
     running = &program;
     int status = 0;
     try {

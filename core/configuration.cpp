@@ -9,6 +9,7 @@
 namespace {
 
 constexpr const char* CFN_MARKER = "***";
+constexpr int CFN_REFUSED_STATUS = 1;
 constexpr const char* CFN_MISSING_MESSAGE = "KINSCOPE.CFN MUST BE IN DEFAULT DIRECTORY!";
 
 }  // namespace
@@ -37,14 +38,14 @@ std::string configurationRecord(std::string_view value) {
 
 std::unique_ptr<RecordFile> openConfiguration(Program& p) {
     // Opened only when it exists, so a missing file is never created by the check.
-    auto file =
-        p.io.files.openRecords(CFN_FILE_NAME, CFN_RECORD_LENGTH, RecordAccess::ReadWriteExisting);
+    auto file = p.io.files.openRecords(p.options.configurationFile, CFN_RECORD_LENGTH,
+                                       RecordAccess::ReadWriteExisting);
     if (file && file->read(CFN_MARKER_RECORD).starts_with(CFN_MARKER)) return file;
     file.reset();
     p.io.screen.print(CFN_MISSING_MESSAGE);
     p.io.screen.newLine();
     p.io.keyboard.readKey();
-    throw EndProgram{};
+    throw EndProgram{CFN_REFUSED_STATUS};
 }
 
 void showTextLines(Program& p, int first, int last) {
@@ -70,4 +71,29 @@ std::string normalisePath(std::string_view answer) {
     if (!path.empty() && path.back() == ':') path += '\\';
     if (path.empty() || path.back() != '\\') path += '\\';
     return path;
+}
+
+namespace {
+
+bool isLetter(char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
+
+bool isDosAnswer(std::string_view answer) {
+    const bool driveOnly = answer.size() == 1 && isLetter(answer[0]);
+    const bool drivePrefix = answer.size() >= 2 && isLetter(answer[0]) && answer[1] == ':';
+    return answer.empty() || driveOnly || drivePrefix || answer.find('\\') != std::string::npos;
+}
+
+}  // namespace
+
+std::string typedPath(Program& p, std::string_view answer) {
+    return isDosAnswer(answer) ? normalisePath(answer) : p.io.files.absoluteFolder(answer);
+}
+
+std::optional<std::string> storedPath(const std::string& record) {
+    const auto blank = record.find(' ');
+    if (blank == std::string::npos) return std::nullopt;
+    if (record.starts_with('/')) return record.substr(0, record.find_last_not_of(' ') + 1);
+    return record.substr(0, blank);
 }

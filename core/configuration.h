@@ -1,14 +1,15 @@
 #pragma once
 // KINSCOPE.CFN: the paths, the colours and the screen texts.
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "core/run_options.h"
 #include "platform/files.h"
 
 inline constexpr int CFN_RECORD_LENGTH = 79;
 inline constexpr int CFN_MARKER_RECORD = 80;
-inline constexpr const char* CFN_FILE_NAME = "KINSCOPE.CFN";
 inline constexpr int CFN_DATA_PATH_RECORD = 1;
 inline constexpr int CFN_OUTPUT_PATH_RECORD = 2;
 inline constexpr int CFN_COLOR_RECORD = 3;
@@ -34,5 +35,12 @@ void saveColors(Program& p);
 // The path normalisation of the path dialog: upper case, "a" -> "A:\", "c:\paf" -> "C:\PAF\".
 // A single drive letter gains ":"; a lone other character is taken as a directory name.
 std::string normalisePath(std::string_view answer);
+// The folder a typed answer names, as it is kept: a DOS answer (empty, a drive letter, a
+// drive and colon, or anything with "\") normalised as above; any other answer is a Linux
+// path, kept as typed and made absolute.
+std::string typedPath(Program& p, std::string_view answer);
+// The stored path of record 1 or 2: a Linux path ("/...") up to its trailing blanks, so blanks
+// inside it survive; a DOS path up to its first blank. None when the record has no blank.
+std::optional<std::string> storedPath(const std::string& record);
 // A record as written: the value followed by blanks, cut to the record length.
 std::string configurationRecord(std::string_view value);

@@ -12,5 +12,7 @@ struct QuitProgram {
 };
 
 // Ends the program at once, without the goodbye screen and without saving anything
-// (KINSCOPE.CFN missing or invalid).
-struct EndProgram {};
+// (KINSCOPE.CFN missing or invalid: status 1), or after the goodbye screen (status 0).
+struct EndProgram {
+    int status = 0;
+};

@@ -13,8 +13,9 @@ inline constexpr int TOP_MENU_DEFAULT_BAR = 7;
 
 struct DisplayState {
     int videoMode = 3;
-    int menuFrameColor = 14;  // attribute of menu box cells: 7 on monochrome, else textColor
-    int barAttribute = 0x1E;  // highlighted bar, description line, showStatus: 0x71 on monochrome
-    std::string statusText;   // set by the caller before a status-line operation
+    int menuFrameColor = 14;   // attribute of menu box cells: 7 on monochrome, else textColor
+    int barAttribute = 0x1E;   // highlighted bar, description line, showStatus: 0x71 on monochrome
+    std::string statusText;    // set by the caller before a status-line operation
+    std::string pendingAlert;  // a file that failed, shown again when the output options redraw
     int topMenuBar = TOP_MENU_DEFAULT_BAR;
 };

@@ -6,6 +6,7 @@
 #include "core/identify_state.h"
 #include "core/output_state.h"
 #include "core/report_state.h"
+#include "core/run_options.h"
 #include "core/select_criteria.h"
 #include "core/settings.h"
 #include "paf/context.h"
@@ -32,6 +33,7 @@ struct Program {
 
     Platform io;
     Settings settings;
+    RunOptions options;
     DisplayState display;
     OutputState out;
     PageHistory pages;

@@ -10,13 +10,6 @@
 
 namespace {
 
-// The stored path: the characters before the first blank; none when the record has no blank.
-std::optional<std::string> storedPath(const std::string& record) {
-    const auto blank = record.find(' ');
-    if (blank == std::string::npos) return std::nullopt;
-    return record.substr(0, blank);
-}
-
 // A stored colour: digits, with blanks before them and blanks (or the NULs that end a text)
 // after them; none for any other text.
 std::optional<int> storedColor(std::string_view field) {
@@ -58,6 +51,28 @@ bool readSettings(Program& p, RecordFile& file) {
     return true;
 }
 
+// Folders named on the command line are used as typed, with a separator added when the file
+// names could not be appended directly. True when both were given.
+bool applyCommandLinePaths(Program& p) {
+    auto folder = [](std::string path) {
+        if (!path.ends_with('/') && !path.ends_with('\\')) path += '/';
+        return path;
+    };
+    if (p.options.dataPath) p.settings.dataPath = folder(*p.options.dataPath);
+    if (p.options.outputPath) p.settings.outputPath = folder(*p.options.outputPath);
+    return p.options.dataPath && p.options.outputPath;
+}
+
+// A command-line folder that cannot serve: what is wrong, for the path dialog to show.
+std::string commandLineProblem(Program& p) {
+    if (p.options.dataPath) {
+        if (std::string problem = dataFolderProblem(p, p.settings.dataPath); !problem.empty())
+            return problem;
+    }
+    if (p.options.outputPath) return outputFolderProblem(p, p.settings.outputPath);
+    return {};
+}
+
 // Colours that would hide the screen count as damaged, whatever was read of them.
 bool readVisibleSettings(Program& p, RecordFile& file) {
     const bool sound = readSettings(p, file);
@@ -73,9 +88,15 @@ bool readVisibleSettings(Program& p, RecordFile& file) {
 
 void loadConfiguration(Program& p) {
     auto file = openConfiguration(p);
-    if (!readVisibleSettings(p, *file)) {
+    const bool sound = readVisibleSettings(p, *file);
+    p.options.configurationRead = true;
+    // Folders named on the command line stand in for the stored ones; a damaged record needs
+    // the dialog only for what the command line does not give.
+    const bool bothNamed = applyCommandLinePaths(p);
+    const std::string problem = commandLineProblem(p);
+    if (!problem.empty() || (!sound && !bothNamed)) {
         p.io.bell.beep();
-        askPaths(p, *file);
+        askPaths(p, *file, problem);
         return;
     }
     switch (confirmPaths(p)) {

@@ -4,6 +4,8 @@
 #include "core/line_input.h"
 #include "core/program.h"
 #include "output/prompts.h"
+#include "paf/database.h"
+#include "platform/fatal.h"
 
 namespace {
 
@@ -14,23 +16,102 @@ constexpr const char* CONFIRM_QUESTION = "Is this what you want ( Y or n )? ";
 constexpr const char* DATA_PATH_QUESTION = "Which DRIVE/PATH will contain the PAF data files?";
 constexpr const char* PATH_FORMAT_TEXT = "Format:  d[:\\directory name\\]  where d = drive letter";
 constexpr const char* OUTPUT_PATH_QUESTION = "To which DRIVE/PATH do you want to save outputs? ";
+constexpr const char* CREATE_QUESTION = "Create it (Y or n)? ";
+constexpr const char* TOO_LONG_TEXT = "That path is too long to be kept: at most 78 characters.";
+constexpr const char* NO_FOLDER_TEXT = "There is no folder ";
+constexpr const char* NOT_A_FOLDER_TEXT = " is not a folder.";
+constexpr const char* AMBIGUOUS_TEXT = "More than one folder differs only in letter case from ";
+constexpr const char* NO_INDIVIDUALS_TEXT = "There is no INDIV2.DAT in ";
+constexpr const char* CANNOT_CREATE_TEXT = "Cannot create ";
+constexpr const char* CANNOT_WRITE_TEXT = "Cannot write in ";
 
 void printLine(Screen& screen, std::string_view text) {
     screen.print(text);
     screen.newLine();
 }
 
-// A stored path is read back up to its first blank, so it must leave one blank in its record;
-// a longer answer beeps and is asked for again.
+// Missing, not a folder, or named ambiguously: the text to show; empty when present.
+std::string folderProblem(Program& p, const std::string& folder) {
+    switch (p.io.files.folderState(folder)) {
+        case FolderState::Present:
+            return {};
+        case FolderState::Missing:
+            return NO_FOLDER_TEXT + folder;
+        case FolderState::NotAFolder:
+            return folder + NOT_A_FOLDER_TEXT;
+        case FolderState::Ambiguous:
+            return AMBIGUOUS_TEXT + folder;
+    }
+    return {};
+}
+
+// Names the problem, beeps, and leaves the caller to ask again.
+void refuse(Program& p, const std::string& problem) {
+    printLine(p.io.screen, problem);
+    p.io.bell.beep();
+}
+
+// A stored path is read back up to its first blank (a DOS path) or its trailing blanks (a
+// Linux path), so it must leave one blank in its record.
+bool fitsItsRecord(const std::string& path) {
+    return path.size() < static_cast<std::size_t>(CFN_RECORD_LENGTH);
+}
+
 std::string askPath(Program& p) {
     for (;;) {
-        std::string path = normalisePath(textAnswer(askLine(p)));
-        if (path.size() < static_cast<std::size_t>(CFN_RECORD_LENGTH)) return path;
-        p.io.bell.beep();
+        std::string path = typedPath(p, textAnswer(askLine(p)));
+        if (fitsItsRecord(path)) return path;
+        refuse(p, TOO_LONG_TEXT);
+    }
+}
+
+std::string askDataPath(Program& p) {
+    for (;;) {
+        std::string path = askPath(p);
+        std::string problem = dataFolderProblem(p, path);
+        if (problem.empty()) return path;
+        refuse(p, problem);
+    }
+}
+
+// A missing output folder is offered to be made; any other problem asks again.
+std::string askOutputPath(Program& p) {
+    for (;;) {
+        std::string path = askPath(p);
+        if (p.io.files.folderState(path) == FolderState::Missing) {
+            printLine(p.io.screen, NO_FOLDER_TEXT + path);
+            p.io.screen.print(CREATE_QUESTION);
+            readKeyEcho(p);
+            if (p.out.reply != "Y" && p.out.reply != std::string(1, KEY_ENTER)) continue;
+            if (std::string reason = p.io.files.makeFolder(path); !reason.empty()) {
+                refuse(p, CANNOT_CREATE_TEXT + path + ": " + reason);
+                continue;
+            }
+        }
+        std::string problem = outputFolderProblem(p, path);
+        if (problem.empty()) return path;
+        refuse(p, problem);
     }
 }
 
 }  // namespace
+
+std::string dataFolderProblem(Program& p, const std::string& folder) {
+    if (std::string problem = folderProblem(p, folder); !problem.empty()) return problem;
+    try {
+        if (p.io.files.exists(folder + INDIVIDUAL_FILE_NAME)) return {};
+    } catch (const FatalError& error) {
+        return std::string(INDIVIDUAL_FILE_NAME) + " in " + folder + ": " + error.detail();
+    }
+    return NO_INDIVIDUALS_TEXT + folder;
+}
+
+std::string outputFolderProblem(Program& p, const std::string& folder) {
+    if (std::string problem = folderProblem(p, folder); !problem.empty()) return problem;
+    if (std::string reason = p.io.files.writeProblem(folder); !reason.empty())
+        return CANNOT_WRITE_TEXT + folder + ": " + reason;
+    return {};
+}
 
 PathAnswer confirmPaths(Program& p) {
     Screen& screen = p.io.screen;
@@ -52,17 +133,18 @@ PathAnswer confirmPaths(Program& p) {
     }
 }
 
-void askPaths(Program& p, RecordFile& configuration) {
+void askPaths(Program& p, RecordFile& configuration, std::string_view notice) {
     Screen& screen = p.io.screen;
     screen.clear();
     p.out.statusFlag = 0;
+    if (!notice.empty()) printLine(screen, notice);
     screen.newLine();
     printLine(screen, DATA_PATH_QUESTION);
     printLine(screen, PATH_FORMAT_TEXT);
-    p.settings.dataPath = askPath(p);
+    p.settings.dataPath = askDataPath(p);
     screen.newLine();
     printLine(screen, OUTPUT_PATH_QUESTION);
-    p.settings.outputPath = askPath(p);
+    p.settings.outputPath = askOutputPath(p);
     configuration.write(CFN_DATA_PATH_RECORD, configurationRecord(p.settings.dataPath));
     configuration.write(CFN_OUTPUT_PATH_RECORD, configurationRecord(p.settings.outputPath));
 }

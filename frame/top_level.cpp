@@ -16,6 +16,7 @@
 #include "output/prompts.h"
 #include "paf/database.h"
 #include "paf/text.h"
+#include "platform/fatal.h"
 
 namespace {
 
@@ -79,6 +80,7 @@ void resetRunState(Program& p) {
     out.screenLine = 0;
     out.printerLine = 0;
     out.recordCount = 0;
+    p.display.pendingAlert.clear();
 }
 
 void startUp(Program& p) {
@@ -111,7 +113,18 @@ int runProgram(Program& p) {
             if (quit.closeFiles) quitProgram(p);
             goodbye(p, false);
         }
-    } catch (const EndProgram&) {
+    } catch (const EndProgram& end) {
+        return end.status;
+    } catch (const FatalError&) {
+        // The colours of the run outlive the failure; a second failure there changes nothing.
+        if (p.options.configurationRead) {
+            try {
+                saveColors(p);
+            } catch (const FatalError&) {
+            } catch (const EndProgram&) {
+            }
+        }
+        throw;
     }
     return 0;
 }

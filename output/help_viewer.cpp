@@ -41,8 +41,8 @@ bool isPageMarker(const std::string& line) {
 }
 
 HelpText readHelpFile(Program& p) {
-    const auto bytes = p.io.files.readWhole(HELP_FILE_NAME);
-    if (!bytes) throw FatalError("open", HELP_FILE_NAME, "the help file is missing");
+    const auto bytes = p.io.files.readWhole(p.options.helpFile);
+    if (!bytes) throw FatalError("open", p.options.helpFile, "the help file is missing");
     HelpText help;
     std::string_view rest = *bytes;
     while (!rest.empty()) {

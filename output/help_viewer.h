@@ -4,9 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "core/run_options.h"
+
 struct Program;
 
-inline constexpr const char* HELP_FILE_NAME = "KINSCOPE.HLP";
 inline constexpr int HELP_PAGE_LINES = 21;  // screen rows 2..22
 
 // KINSCOPE.HLP read line by line: its lines and the next one to read.

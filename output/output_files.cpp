@@ -4,38 +4,79 @@
 #include <string>
 
 #include "core/program.h"
+#include "core/status_line.h"
 #include "platform/fatal.h"
+#include "platform/report_encoding.h"
 
 namespace {
 
 constexpr char FORM_FEED = 12;
+constexpr const char* NOT_OPENED = " not opened: ";
+constexpr const char* NOT_WRITTEN = " not written, switched off: ";
 
-void openFile(Program& p, std::unique_ptr<AppendFile>& file, const char* name) {
-    std::string path = p.settings.outputPath + name;
-    file = p.io.files.openAppend(path);
-    if (!file) throw FatalError("open for appending", path);
+ReportEncoding encodingOf(const Program& p) {
+    return p.options.utf8 ? ReportEncoding::Utf8 : ReportEncoding::Cp437;
+}
+
+std::string reason(const FatalError& error) {
+    return error.detail().empty() ? error.operation() + " failed" : error.detail();
+}
+
+// A file that cannot be used is named on the status line; the run goes on without it.
+void alert(Program& p, const std::string& text) {
+    p.display.statusText = text;
+    p.display.pendingAlert = text;
+    showStatusAlert(p);
+}
+
+// False, with the alert shown, when the file cannot be opened or holds text of the other
+// encoding (it is then left as it is).
+bool openFile(Program& p, std::unique_ptr<AppendFile>& file, const char* name) {
+    const std::string path = p.settings.outputPath + name;
+    try {
+        const auto existing = p.io.files.readWhole(path);
+        if (existing && holdsOtherEncoding(*existing, encodingOf(p))) {
+            alert(p, std::string(name) + NOT_OPENED + "it holds text that is not " +
+                         encodingName(encodingOf(p)));
+            return false;
+        }
+        file = p.io.files.openAppend(path);
+        return true;
+    } catch (const FatalError& error) {
+        alert(p, name + std::string(NOT_OPENED) + reason(error));
+        return false;
+    }
 }
 
 // A switch that is on always has its file open; opening here keeps that true even when a
-// switch was set without going through the output options.
-void writeLine(Program& p, std::unique_ptr<AppendFile>& file, const char* name,
+// switch was set without going through the output options. A failure switches it off.
+void writeLine(Program& p, std::unique_ptr<AppendFile>& file, const char* name, int& mode,
                std::string_view text) {
-    if (!file) openFile(p, file, name);
-    file->write(reportFileText(text) + LINE_END);
+    try {
+        if (!file && !openFile(p, file, name)) {
+            mode = 0;
+            return;
+        }
+        file->write(encodeReportText(reportFileText(text) + LINE_END, encodingOf(p)));
+    } catch (const FatalError& error) {
+        file.reset();
+        mode = 0;
+        alert(p, name + std::string(NOT_WRITTEN) + reason(error));
+    }
 }
 
 }  // namespace
 
-void openAsciiFile(Program& p) {
-    openFile(p, p.outputFiles.asciiFile, ASCII_FILE_NAME);
+bool openAsciiFile(Program& p) {
+    return openFile(p, p.outputFiles.asciiFile, ASCII_FILE_NAME);
 }
 
 void closeAsciiFile(Program& p) {
     p.outputFiles.asciiFile.reset();
 }
 
-void openSpreadsheetFile(Program& p) {
-    openFile(p, p.outputFiles.spreadsheetFile, SPREADSHEET_FILE_NAME);
+bool openSpreadsheetFile(Program& p) {
+    return openFile(p, p.outputFiles.spreadsheetFile, SPREADSHEET_FILE_NAME);
 }
 
 void closeSpreadsheetFile(Program& p) {
@@ -48,19 +89,46 @@ void closeOutputFiles(Program& p) {
 }
 
 void writeAsciiLine(Program& p, std::string_view text) {
-    writeLine(p, p.outputFiles.asciiFile, ASCII_FILE_NAME, text);
+    writeLine(p, p.outputFiles.asciiFile, ASCII_FILE_NAME, p.settings.asciiFileMode, text);
 }
 
 void writeSpreadsheetLine(Program& p, std::string_view text) {
-    writeLine(p, p.outputFiles.spreadsheetFile, SPREADSHEET_FILE_NAME, text);
+    writeLine(p, p.outputFiles.spreadsheetFile, SPREADSHEET_FILE_NAME, p.settings.spreadsheetFileOn,
+              text);
 }
 
+bool openPrinter(Program& p) {
+    try {
+        p.io.printer.open();
+        return true;
+    } catch (const FatalError& error) {
+        alert(p, PRINTER_SPOOL_NAME + std::string(NOT_OPENED) + reason(error));
+        return false;
+    }
+}
+
+namespace {
+
+// A printer that fails is let go and switched off; the report goes on without it.
+void sendToPrinter(Program& p, const std::string& bytes) {
+    try {
+        p.io.printer.send(bytes);
+    } catch (const FatalError& error) {
+        p.io.printer.close();
+        p.io.printer.setLineWidth(PRINTER_NARROW_WIDTH);
+        p.settings.printerMode = 0;
+        alert(p, PRINTER_SPOOL_NAME + std::string(NOT_WRITTEN) + reason(error));
+    }
+}
+
+}  // namespace
+
 void printLine(Program& p, std::string_view text) {
-    p.io.printer.send(reportFileText(text) + LINE_END);
+    sendToPrinter(p, reportFileText(text) + LINE_END);
 }
 
 void printFormFeed(Program& p) {
-    p.io.printer.send(std::string(1, FORM_FEED) + LINE_END);
+    sendToPrinter(p, std::string(1, FORM_FEED) + LINE_END);
 }
 
 std::string reportFileText(std::string_view text) {

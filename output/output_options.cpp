@@ -136,6 +136,12 @@ void drawMenu(Program& p, const OptionLines& lines, int highlighted) {
         p.display.statusText = PRINTER_WARNING;
         showStatusBlinking(p);
     }
+    // A file that just failed stays named until the menu is drawn once more.
+    if (!p.display.pendingAlert.empty()) {
+        p.display.statusText = p.display.pendingAlert;
+        p.display.pendingAlert.clear();
+        showStatusAlert(p);
+    }
 }
 
 // Reads keys by the bar-menu rules until one names a choice; the arrows move the highlight.
@@ -227,6 +233,7 @@ void togglePrinter(Program& p) {
     int& mode = p.settings.printerMode;
     switch (mode) {
         case OUTPUT_OFF:
+            if (!openPrinter(p)) break;
             mode = PRINTER_80_COLUMNS;
             p.io.printer.setLineWidth(PRINTER_NARROW_WIDTH);
             break;
@@ -247,8 +254,7 @@ void toggleAsciiFile(Program& p) {
     int& mode = p.settings.asciiFileMode;
     switch (mode) {
         case OUTPUT_OFF:
-            openAsciiFile(p);
-            mode = ASCII_FILE_80_COLUMNS;
+            if (openAsciiFile(p)) mode = ASCII_FILE_80_COLUMNS;
             break;
         case ASCII_FILE_80_COLUMNS:
             mode = ASCII_FILE_130_COLUMNS;
@@ -262,8 +268,7 @@ void toggleAsciiFile(Program& p) {
 
 void toggleSpreadsheetFile(Program& p) {
     if (p.settings.spreadsheetFileOn == 0) {
-        openSpreadsheetFile(p);
-        p.settings.spreadsheetFileOn = 1;
+        if (openSpreadsheetFile(p)) p.settings.spreadsheetFileOn = 1;
     } else {
         closeSpreadsheetFile(p);
         p.settings.spreadsheetFileOn = 0;

@@ -4,7 +4,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <vector>
@@ -18,6 +20,7 @@ namespace {
 constexpr char END_OF_FILE_MARK = 0x1A;
 constexpr long END_MARK_WINDOW = 256;
 constexpr mode_t NEW_FILE_MODE = 0644;
+constexpr const char* FIND_OPERATION = "find";  // a name that two entries could be
 
 // Case folding for name matching: ASCII letters and the accented letters of code page 437.
 unsigned char foldCase(unsigned char c) {
@@ -41,9 +44,9 @@ bool sameNameIgnoringCase(std::string_view a, std::string_view b) {
     return true;
 }
 
-// The entry of the directory that the component names: an exact match first, then one that
-// differs only in case (the first in name order, when several do); the component itself (as
-// host text) when nothing matches.
+// The entry of the directory that the component names: an exact match first, else the one
+// entry that differs only in letter case; the component itself (as host text) when nothing
+// matches. Two entries that differ only in case are never guessed between.
 std::string matchComponent(const std::string& directory, std::string_view component) {
     std::string wanted = cp437ToUtf8(component);
     std::error_code ec;
@@ -52,8 +55,12 @@ std::string matchComponent(const std::string& directory, std::string_view compon
     std::string found;
     for (fs::directory_iterator it(directory, ec), end; !ec && it != end; it.increment(ec)) {
         std::string name = it->path().filename().string();
-        if (sameNameIgnoringCase(utf8ToCp437(name), wantedCp437) && (found.empty() || name < found))
-            found = name;
+        if (!sameNameIgnoringCase(utf8ToCp437(name), wantedCp437)) continue;
+        if (!found.empty())
+            throw FatalError(FIND_OPERATION, (fs::path(directory) / wanted).string(),
+                             "more than one name differs from it only in letter case (" +
+                                 std::min(found, name) + ", " + std::max(found, name) + ")");
+        found = name;
     }
     return found.empty() ? wanted : found;
 }
@@ -63,6 +70,11 @@ std::string errorText() {
 }
 
 void cutAtEndMark(int fd, const std::string& path);
+
+std::string hostHomeDirectory() {
+    const char* home = std::getenv("HOME");
+    return home != nullptr && *home != '\0' ? home : "/";
+}
 
 class FdHolder {
   public:
@@ -168,8 +180,9 @@ void cutAtEndMark(int fd, const std::string& path) {
 }
 }  // namespace
 
-HostFileSystem::HostFileSystem(std::string currentDirectory)
-    : currentDirectory_(currentDirectory.empty() ? "." : std::move(currentDirectory)) {}
+HostFileSystem::HostFileSystem(std::string currentDirectory, std::string homeDirectory)
+    : currentDirectory_(currentDirectory.empty() ? "." : std::move(currentDirectory)),
+      homeDirectory_(homeDirectory.empty() ? hostHomeDirectory() : std::move(homeDirectory)) {}
 
 std::string HostFileSystem::hostPath(std::string_view dosPath) const {
     if (dosPath.size() >= 2 && dosPath[1] == ':' &&
@@ -254,4 +267,44 @@ void HostFileSystem::remove(std::string_view dosPath) {
     std::string path = hostPath(dosPath);
     if (::unlink(path.c_str()) != 0 && errno != ENOENT)
         throw FatalError("delete", path, errorText());
+}
+
+std::string HostFileSystem::absoluteFolder(std::string_view typed) const {
+    std::string text(typed);
+    fs::path path;
+    std::error_code ec;
+    if (text == "~" || text.starts_with("~/")) {
+        path = fs::path(utf8ToCp437(homeDirectory_)) / text.substr(1).erase(0, 1);
+    } else if (text.starts_with("/")) {
+        path = text;
+    } else {
+        path = fs::path(utf8ToCp437(fs::absolute(currentDirectory_, ec).string())) / text;
+    }
+    std::string folder = path.lexically_normal().string();
+    if (folder.empty() || folder.back() != '/') folder += '/';
+    return folder;
+}
+
+FolderState HostFileSystem::folderState(std::string_view folder) const {
+    std::string path;
+    try {
+        path = hostPath(folder);
+    } catch (const FatalError& error) {
+        if (error.operation() == FIND_OPERATION) return FolderState::Ambiguous;
+        throw;
+    }
+    struct stat info;
+    if (::stat(path.c_str(), &info) != 0) return FolderState::Missing;
+    return S_ISDIR(info.st_mode) ? FolderState::Present : FolderState::NotAFolder;
+}
+
+std::string HostFileSystem::writeProblem(std::string_view folder) const {
+    if (::access(hostPath(folder).c_str(), W_OK | X_OK) != 0) return errorText();
+    return {};
+}
+
+std::string HostFileSystem::makeFolder(std::string_view folder) {
+    std::error_code ec;
+    fs::create_directories(hostPath(folder), ec);
+    return ec ? ec.message() : std::string();
 }

@@ -3,6 +3,7 @@
 // A drive letter and colon are dropped, "\" and "/" both separate directories, and every
 // component is matched case-insensitively (an exact-case match wins) against the directory,
 // so /HOME/ANN/PAF finds /home/ann/paf. Names that do not exist yet are created as given.
+// A name that matches two entries differing only in letter case is refused (FatalError).
 #include <memory>
 #include <optional>
 #include <string>
@@ -25,6 +26,9 @@ class AppendFile {
     virtual void write(std::string_view bytes) = 0;  // fatal on failure
 };
 
+// What a folder path names on the host.
+enum class FolderState { Present, Missing, NotAFolder, Ambiguous };
+
 enum class RecordAccess {
     ReadOnly,          // the file must not be changed; a missing file reads as empty
     ReadWriteExisting  // opened only when it exists
@@ -46,13 +50,23 @@ class FileSystem {
                                                       int recordLength) = 0;
     virtual std::unique_ptr<AppendFile> openAppend(std::string_view dosPath) = 0;
     virtual void remove(std::string_view dosPath) = 0;
+
+    // A path typed the Linux way ("/srv/paf", "~/paf", "paf/2024") made absolute, case and
+    // blanks kept, ending in "/".
+    virtual std::string absoluteFolder(std::string_view typed) const = 0;
+    virtual FolderState folderState(std::string_view folder) const = 0;
+    // Why files cannot be made in the folder; empty when they can.
+    virtual std::string writeProblem(std::string_view folder) const = 0;
+    // Makes the folder and any missing parents; the reason when that fails, else empty.
+    virtual std::string makeFolder(std::string_view folder) = 0;
 };
 
 // The host file system; the current directory is fixed when it is made (tests give a temporary
 // directory, the program the directory it was started in).
 class HostFileSystem : public FileSystem {
   public:
-    explicit HostFileSystem(std::string currentDirectory = ".");
+    // "~" stands for homeDirectory ($HOME when not given).
+    explicit HostFileSystem(std::string currentDirectory = ".", std::string homeDirectory = {});
     std::string hostPath(std::string_view dosPath) const override;
     bool exists(std::string_view dosPath) const override;
     std::optional<std::string> readWhole(std::string_view dosPath) const override;
@@ -61,8 +75,13 @@ class HostFileSystem : public FileSystem {
     std::unique_ptr<RecordFile> createRecords(std::string_view dosPath, int recordLength) override;
     std::unique_ptr<AppendFile> openAppend(std::string_view dosPath) override;
     void remove(std::string_view dosPath) override;
+    std::string absoluteFolder(std::string_view typed) const override;
+    FolderState folderState(std::string_view folder) const override;
+    std::string writeProblem(std::string_view folder) const override;
+    std::string makeFolder(std::string_view folder) override;
     const std::string& currentDirectory() const { return currentDirectory_; }
 
   private:
     std::string currentDirectory_;
+    std::string homeDirectory_;
 };

@@ -1,5 +1,7 @@
 #include "platform/printer.h"
 
+#include "platform/fatal.h"
+
 namespace {
 constexpr char CARRIAGE_RETURN = 13;
 constexpr char LINE_FEED = 10;
@@ -31,11 +33,24 @@ std::string LineWidthFilter::apply(std::string_view bytes) {
     return out;
 }
 
-SpoolPrinter::SpoolPrinter(FileSystem& files, std::function<std::string()> outputPath)
-    : files_(files), outputPath_(std::move(outputPath)) {}
+SpoolPrinter::SpoolPrinter(FileSystem& files, std::function<std::string()> outputPath,
+                           ReportEncoding encoding)
+    : files_(files), outputPath_(std::move(outputPath)), encoding_(encoding) {}
 
+void SpoolPrinter::open() {
+    const std::string path = outputPath_() + PRINTER_SPOOL_NAME;
+    if (spool_ && files_.exists(path)) return;
+    spool_.reset();
+    const auto existing = files_.readWhole(path);
+    if (existing && holdsOtherEncoding(*existing, encoding_))
+        throw FatalError("append to", path,
+                         std::string("it holds text that is not ") + encodingName(encoding_));
+    spool_ = files_.openAppend(path);
+}
+
+// The line width counts the characters as the program makes them, before any re-encoding.
 void SpoolPrinter::send(std::string_view bytes) {
     if (bytes.empty()) return;
-    if (!spool_) spool_ = files_.openAppend(outputPath_() + PRINTER_SPOOL_NAME);
-    spool_->write(filter_.apply(bytes));
+    if (!spool_) open();
+    spool_->write(encodeReportText(filter_.apply(bytes), encoding_));
 }

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "platform/files.h"
+#include "platform/report_encoding.h"
 
 inline constexpr int PRINTER_NARROW_WIDTH = 80;
 inline constexpr int PRINTER_WIDE_WIDTH = 132;
@@ -18,6 +19,11 @@ class Printer {
     virtual ~Printer() = default;
     virtual void send(std::string_view bytes) = 0;
     virtual void setLineWidth(int width) = 0;
+    // Makes the printer ready before the first line, so that a fault shows when printing is
+    // switched on; throws FatalError when it cannot be used.
+    virtual void open() {}
+    // Lets go of the printer after a fault; the next line or open() tries again.
+    virtual void close() {}
 };
 
 // Applies the line width to a byte stream; shared by the spool printer and the test double.
@@ -34,13 +40,19 @@ class LineWidthFilter {
 class SpoolPrinter : public Printer {
   public:
     // outputPath gives the current output directory ("C:\OUT\") when the spool is first opened.
-    SpoolPrinter(FileSystem& files, std::function<std::string()> outputPath);
+    SpoolPrinter(FileSystem& files, std::function<std::string()> outputPath,
+                 ReportEncoding encoding = ReportEncoding::Cp437);
     void send(std::string_view bytes) override;
     void setLineWidth(int width) override { filter_.setWidth(width); }
+    // Opens the spool (again, when its file has gone); a spool that holds text of the other
+    // encoding is not appended to.
+    void open() override;
+    void close() override { spool_.reset(); }
 
   private:
     FileSystem& files_;
     std::function<std::string()> outputPath_;
+    ReportEncoding encoding_;
     std::unique_ptr<AppendFile> spool_;
     LineWidthFilter filter_;
 };

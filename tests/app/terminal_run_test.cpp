@@ -223,6 +223,11 @@ TEST_F(TerminalRun, EveryFormOfEndAndPageDownReachesTheMenu) {
         pane.sendBytes(c.bytes);
         EXPECT_TRUE(pane.waitForNoText("KINSCOPE TOP MENU")) << c.bytes.substr(1);
         EXPECT_TRUE(pane.waitForText(c.expected)) << c.bytes.substr(1);
+        // The run ends before the next one starts: a run cut off by the closing pane would
+        // still store its colours in the KINSCOPE.CFN of the next.
+        pane.sendKeys({"0"});
+        EXPECT_EQ(waitForFile("exit.txt"), "0\n") << c.bytes.substr(1);
+        fs::remove(dir.path() / "exit.txt");
     }
 }
 

@@ -49,9 +49,11 @@ TEST(Configuration, DamagedRecordsBeepAndAskForThePaths) {
         {"black text kept on the default black", "A:\\", "B:\\", " 0, 1", 14, 0, 2},
     };
     for (const Case& c : cases) {
-        // The path dialog: two empty answers, so both paths become "\".
-        TestRig rig({ENTER, ENTER});
+        TestRig rig;
         rig.installDataFiles();
+        makePathFolders(rig);
+        typeAnswer(rig, "c:paf");
+        typeAnswer(rig, "c:out");
         storeSettings(rig, c.data, c.output, c.colors);
         loadConfiguration(rig.program);
         const Settings& s = rig.program.settings;
@@ -60,9 +62,9 @@ TEST(Configuration, DamagedRecordsBeepAndAskForThePaths) {
         EXPECT_EQ(s.textColor, c.text) << c.name;
         EXPECT_EQ(s.backgroundColor, c.background) << c.name;
         EXPECT_EQ(s.borderColor, c.border) << c.name;
-        EXPECT_EQ(s.dataPath, "\\") << c.name;
-        EXPECT_EQ(storedRecord(rig, 1), cfnRecord("\\")) << c.name;
-        EXPECT_EQ(storedRecord(rig, 2), cfnRecord("\\")) << c.name;
+        EXPECT_EQ(s.dataPath, "C:PAF\\") << c.name;
+        EXPECT_EQ(storedRecord(rig, 1), cfnRecord("C:PAF\\")) << c.name;
+        EXPECT_EQ(storedRecord(rig, 2), cfnRecord("C:OUT\\")) << c.name;
     }
 }
 
@@ -101,17 +103,19 @@ TEST(Configuration, ConfirmationKeys) {
 TEST(Configuration, PathDialogNormalisesAndStoresBothPaths) {
     TestRig rig;
     rig.installDataFiles();
-    rig.keyboard.pushText("  c:\\paf,ignored");
+    makePathFolders(rig);
+    rig.dir.write("MY OUT/.keep", "");
+    rig.keyboard.pushText("  c:paf,ignored");
     rig.keyboard.push(ENTER);
-    rig.keyboard.pushText("\"d:\\my out\"");
+    rig.keyboard.pushText("\"d:my out\"");
     rig.keyboard.push(ENTER);
     auto file = openConfiguration(rig.program);
     askPaths(rig.program, *file);
-    EXPECT_EQ(rig.program.settings.dataPath, "C:\\PAF\\");
-    EXPECT_EQ(rig.program.settings.outputPath, "D:\\MY OUT\\");
+    EXPECT_EQ(rig.program.settings.dataPath, "C:PAF\\");
+    EXPECT_EQ(rig.program.settings.outputPath, "D:MY OUT\\");
     file.reset();
-    EXPECT_EQ(storedRecord(rig, 1), cfnRecord("C:\\PAF\\"));
-    EXPECT_EQ(storedRecord(rig, 2), cfnRecord("D:\\MY OUT\\"));
+    EXPECT_EQ(storedRecord(rig, 1), cfnRecord("C:PAF\\"));
+    EXPECT_EQ(storedRecord(rig, 2), cfnRecord("D:MY OUT\\"));
     EXPECT_EQ(storedRecord(rig, 80).substr(0, 3), "***");
     EXPECT_EQ(rig.dir.read("KINSCOPE.CFN").size(), 160u * CFN_RECORD_LENGTH);
 }
@@ -119,15 +123,15 @@ TEST(Configuration, PathDialogNormalisesAndStoresBothPaths) {
 TEST(Configuration, PathThatWouldFillItsRecordIsAskedAgain) {
     TestRig rig;
     rig.installDataFiles();
-    rig.keyboard.pushText(std::string(78, 'p'));  // 79 characters with the backslash
-    rig.keyboard.push(ENTER);
-    rig.keyboard.pushText(std::string(77, 'p'));
-    rig.keyboard.push(ENTER);
-    rig.keyboard.push(ENTER);
+    makePathFolders(rig);
+    rig.dir.write(std::string(75, 'p') + "/INDIV2.DAT", "");
+    typeAnswer(rig, "c:" + std::string(76, 'p'));  // 79 characters with the backslash
+    typeAnswer(rig, "c:" + std::string(75, 'p'));
+    typeAnswer(rig, "c:out");
     auto file = openConfiguration(rig.program);
     askPaths(rig.program, *file);
     EXPECT_EQ(rig.bell.count, 1);
-    EXPECT_EQ(rig.program.settings.dataPath, std::string(77, 'P') + "\\");
+    EXPECT_EQ(rig.program.settings.dataPath, "C:" + std::string(75, 'P') + "\\");
     file.reset();
     EXPECT_EQ(storedRecord(rig, 1).back(), ' ') << "read back whole at the next start";
 }

@@ -26,3 +26,15 @@ inline std::string storedRecord(const TestRig& rig, int n) {
     return rig.dir.read(CFN_FILE_NAME)
         .substr(static_cast<std::size_t>(n - 1) * CFN_RECORD_LENGTH, CFN_RECORD_LENGTH);
 }
+
+// The folders the path-dialog tests answer with: PAF (holding INDIV2.DAT) and OUT in the rig's
+// current directory, typed as "c:paf" and "c:out" (a drive and a relative path).
+inline void makePathFolders(TestRig& rig) {
+    rig.dir.write("PAF/INDIV2.DAT", "");
+    rig.dir.write("OUT/.keep", "");
+}
+
+inline void typeAnswer(TestRig& rig, std::string_view answer) {
+    rig.keyboard.pushText(std::string(answer));
+    rig.keyboard.push(std::string(1, KEY_ENTER));
+}

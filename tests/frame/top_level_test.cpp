@@ -33,7 +33,7 @@ void buildDatabase(const TestRig& rig) {
 
 TEST(StartUp, MissingConfigurationEndsAtOnce) {
     TestRig rig({"x"});
-    EXPECT_EQ(runProgram(rig.program), 0);
+    EXPECT_EQ(runProgram(rig.program), 1) << "a run that could not start is no success";
     EXPECT_EQ(rig.row(1), "KINSCOPE.CFN MUST BE IN DEFAULT DIRECTORY!");
     EXPECT_FALSE(rig.dir.exists("KINSCOPE.CFN"));
 }

@@ -29,8 +29,8 @@ std::string configurationWithPaths(const std::string& dataPath, const std::strin
     return cfn.replace(0, records.size(), records);
 }
 
-TEST(IdentifyReplay, NameSearchPrintsAndFilesTheChosenPeople) {
-    TempDir dir;
+// The sample family, KINSCOPE.CFN with its paths, and one run of the name-search script.
+void runNameSearch(const TempDir& dir, const std::string& options) {
     const std::string data = dir.str() + "/paf/";
     const std::string out = dir.str() + "/out/";
     FamilyTree tree = readFamilyTree(readGedcom(fileBytes(sourcePath("data/sample/family.ged"))));
@@ -41,15 +41,31 @@ TEST(IdentifyReplay, NameSearchPrintsAndFilesTheChosenPeople) {
     dir.write(CFN_FILE_NAME, configurationWithPaths(data, out));
     dir.write("KINSCOPE.HLP", fileBytes(binaryPath("data/KINSCOPE.HLP")));
 
-    const std::string command =
-        "cd '" + dir.str() + "' && '" + binaryPath("kinscope-replay") + "' --date=2026-12-22 '" +
-        sourcePath("tests/identify/expected/identify_by_name.keys") + "' > screen.txt 2>&1";
+    const std::string command = "cd '" + dir.str() + "' && '" + binaryPath("kinscope-replay") +
+                                "' --date=2026-12-22 " + options + " '" +
+                                sourcePath("tests/identify/expected/identify_by_name.keys") +
+                                "' > screen.txt 2>&1";
     ASSERT_EQ(std::system(command.c_str()), 0) << dir.read("screen.txt");
+}
 
+TEST(IdentifyReplay, NameSearchPrintsAndFilesTheChosenPeople) {
+    TempDir dir;
+    runNameSearch(dir, "");
     EXPECT_EQ(dir.read("out/KINSCOPE.OUT"),
               fileBytes(sourcePath("tests/identify/expected/identify_by_name.OUT")));
     EXPECT_EQ(dir.read("out/LPT1.PRN"),
               fileBytes(sourcePath("tests/identify/expected/identify_by_name.PRN")));
+}
+
+// The same run with --utf8: FRÉDÉRIC, MÜLLER and LINDQVÅST in UTF-8, LF line ends, and the
+// printer's line width still counted in characters.
+TEST(IdentifyReplay, Utf8FilesHoldTheSameTextInUtf8) {
+    TempDir dir;
+    runNameSearch(dir, "--utf8");
+    EXPECT_EQ(dir.read("out/KINSCOPE.OUT"),
+              fileBytes(sourcePath("tests/identify/expected/identify_by_name_utf8.OUT")));
+    EXPECT_EQ(dir.read("out/LPT1.PRN"),
+              fileBytes(sourcePath("tests/identify/expected/identify_by_name_utf8.PRN")));
 }
 
 }  // namespace

@@ -23,7 +23,8 @@ constexpr ManPage PAGES[] = {
 };
 
 // The programs whose usage text can be asked for without starting anything.
-const std::set<std::string> ANSWERS_HELP = {"kinscope-replay", "gedcom2paf"};
+const std::set<std::string> ANSWERS_HELP = {"kinscope-replay", "gedcom2paf", "paf2gedcom",
+                                            "kinscope-pdf"};
 
 std::string readSource(const std::string& relative) {
     std::ifstream in(sourcePath(relative), std::ios::binary);

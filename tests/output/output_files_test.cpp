@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/fatal.h"
+#include "core/display_state.h"
 #include "tests/output/output_rig.h"
 
 namespace {
@@ -49,11 +49,14 @@ TEST(OutputFiles, FilesLiveInTheOutputPathAndReopeningKeepsTheirText) {
     EXPECT_FALSE(r.asciiFileExists());
 }
 
-TEST(OutputFiles, AnOutputPathThatDoesNotExistIsFatal) {
+TEST(OutputFiles, AFileThatCannotBeOpenedIsNamedOnTheStatusLine) {
     OutputRig r;
     r.p.settings.outputPath = r.rig.dir.str() + "\\NO\\SUCH\\";
-    EXPECT_THROW(openAsciiFile(r.p), FatalError);
-    EXPECT_THROW(openSpreadsheetFile(r.p), FatalError);
+    EXPECT_FALSE(openAsciiFile(r.p));
+    EXPECT_EQ(r.rig.row(25).substr(4), "KINSCOPE.OUT not opened: No such file or directory");
+    EXPECT_FALSE(openSpreadsheetFile(r.p));
+    EXPECT_EQ(r.rig.row(25).substr(4), "KINSCOPE.DTA not opened: No such file or directory");
+    EXPECT_EQ(r.rig.screen.cell(25, 5).attr, ALERT_ATTRIBUTE);
 }
 
 TEST(OutputFiles, PrinterLinesEndInCrLf) {

@@ -32,7 +32,6 @@ TEST_F(HostFiles, DosPathsMapOntoTheHost) {
         {"", ""},
         {"DATA\\DATA", "Data/DATA"},  // an exact-case match wins
         {"data\\Data", "Data/Data"},
-        {"DATA\\data", "Data/DATA"},  // of two case variants, the first in name order
         {"HOME\\\\ANN//PAF", "home/ann/paf"},
         {"HOME\\NEW\\KINSCOPE.OUT", "home/NEW/KINSCOPE.OUT"},  // missing names stay as given
         {"M\x9ALLER.TXT", "M\xC3\xBCller.txt"},                // code-page letters fold too
@@ -48,6 +47,51 @@ TEST_F(HostFiles, DosPathsMapOntoTheHost) {
     EXPECT_EQ(files.hostPath(absolute), at("home/ann/paf/name2.dat"));
     EXPECT_TRUE(files.exists("HOME\\ANN\\PAF\\NAME2.DAT"));
     EXPECT_FALSE(files.exists("HOME\\ANN\\PAF\\INDIV2.DAT"));
+    // Two case variants and no exact match: nothing is guessed.
+    try {
+        files.hostPath("DATA\\data");
+        FAIL() << "two case variants were guessed between";
+    } catch (const FatalError& e) {
+        EXPECT_EQ(e.place(), at("Data/data"));
+        EXPECT_NE(e.detail().find("(DATA, Data)"), std::string::npos) << e.detail();
+    }
+}
+
+TEST_F(HostFiles, LinuxPathsAreMadeAbsoluteAsTyped) {
+    HostFileSystem withHome(dir.str(), "/home/J\xC3\xBCrgen");
+    struct Case {
+        std::string typed, folder;
+    } cases[] = {
+        {"~", "/home/J\x81rgen/"},  // the home folder in code page 437, as paths are kept
+        {"~/My Family", "/home/J\x81rgen/My Family/"},
+        {"/srv/Fam/", "/srv/Fam/"},
+        {"/srv//a/./b/../Fam", "/srv/a/Fam/"},
+        {"Fam", dir.str() + "/Fam/"},
+        {"../Fam", dir.path().parent_path().string() + "/Fam/"},
+        {"~other", dir.str() + "/~other/"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(withHome.absoluteFolder(c.typed), c.folder) << c.typed;
+}
+
+TEST_F(HostFiles, FolderStates) {
+    fs::create_directories(dir.path() / "Fam");
+    fs::create_directories(dir.path() / "FAM");
+    fs::create_directories(dir.path() / "Solo");
+    dir.write("file.txt", "");
+    struct Case {
+        std::string folder;
+        FolderState state;
+    } cases[] = {
+        {"Fam/", FolderState::Present},       {"FAM\\", FolderState::Present},
+        {"fam/", FolderState::Ambiguous},     {"SOLO\\", FolderState::Present},
+        {"none/", FolderState::Missing},      {"file.txt/", FolderState::NotAFolder},
+        {"fam/sub/", FolderState::Ambiguous},
+    };
+    for (const Case& c : cases) EXPECT_EQ(files.folderState(c.folder), c.state) << c.folder;
+    EXPECT_EQ(files.writeProblem("Fam/"), "");
+    EXPECT_EQ(files.makeFolder("new/deeper/"), "");
+    EXPECT_TRUE(fs::is_directory(dir.path() / "new/deeper"));
+    EXPECT_NE(files.makeFolder("file.txt/sub/"), "");
 }
 
 TEST_F(HostFiles, ReadOnlyRecordsReadBeyondTheEndAsNulsAndNeverWrite) {

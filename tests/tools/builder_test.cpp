@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <set>
 #include <sstream>
 
@@ -235,6 +236,29 @@ TEST(BuilderNotes, ChainLongNotesOverRecords) {
     EXPECT_EQ(p.db.individual.notesRef, 4);
 }
 
+// A note larger than the notes file can refer to is cut at a whole line, not refused.
+TEST(BuilderNotes, StopAtAWholeLineWhenTheNotesFileIsFull) {
+    const std::string word = "word ";
+    std::string gedcom = "0 HEAD\n0 @I1@ INDI\n1 NOTE ";
+    for (int i = 0; i < 2000000; ++i) gedcom += word;  // one line of 10 MB
+    gedcom += "\n0 @I2@ INDI\n1 NAME Bo /Ek/\n1 NOTE Short\n0 TRLR\n";
+    TestRig rig;
+    BuildReport report = buildPafDatabase(gedcom, rig.dir.path() / "PAF", {});
+    ASSERT_TRUE(report.built) << report.error;
+    EXPECT_EQ(report.notesRecords, std::numeric_limits<std::int16_t>::max());
+    EXPECT_EQ(
+        report.notCarriedOver,
+        (std::vector<std::string>{"line 3: notes cut: the notes file can hold no more (@I1@)",
+                                  "line 6: notes cut: the notes file can hold no more (Bo Ek)"}));
+    Program& p = rig.program;
+    p.settings.dataPath = "PAF\\";
+    openDatabaseOrQuit(p);
+    readIndividual(p.db, 2);
+    EXPECT_EQ(p.db.individual.notesRef, 0);
+    readNotesRecord(p.db, report.notesRecords);
+    EXPECT_EQ(p.db.notes.nextNotesRef, 0);
+}
+
 TEST(BuilderRefusals, LeaveTheDirectoryAsItWas) {
     TestRig rig;
     const fs::path dir = rig.dir.path() / "PAF";
@@ -250,6 +274,7 @@ TEST(BuilderRefusals, LeaveTheDirectoryAsItWas) {
     force.force = true;
     EXPECT_TRUE(buildPafDatabase(fixtureText(), dir, force).built);
     EXPECT_EQ(headerCount(rig.dir.read("PAF/INDIV2.DAT")), 6);
+    EXPECT_FALSE(rig.dir.exists("PAF/name2.dat"));  // replaced, not left beside the new one
 
     // A broken file with --force: the database built before stays whole.
     const std::string before = rig.dir.read("PAF/INDIV2.DAT");
@@ -259,7 +284,7 @@ TEST(BuilderRefusals, LeaveTheDirectoryAsItWas) {
     EXPECT_FALSE(broken.built);
     EXPECT_NE(broken.error.find("TRLR"), std::string::npos) << broken.error;
     EXPECT_EQ(rig.dir.read("PAF/INDIV2.DAT"), before);
-    EXPECT_EQ(filesIn(dir).size(), 7u);  // the six and name2.dat, no temporary file
+    EXPECT_EQ(filesIn(dir).size(), 6u);  // no temporary file
 }
 
 TEST(BuilderRefusals, BrokenGedcomWritesNothing) {
@@ -315,7 +340,7 @@ TEST(BuilderSize, KeepsAConnectedPartAroundAPerson) {
     for (int mrin = 1; mrin <= families; ++mrin) {
         readMarriage(p.db, mrin);
         const MarriageRecord m = p.db.marriage;
-        EXPECT_TRUE(m.husbandRin > 0 || m.wifeRin > 0) << mrin;
+        EXPECT_TRUE(m.husbandRin > 0 || m.wifeRin > 0 || m.firstChildRin > 0) << mrin;
         EXPECT_LE(m.husbandRin, people);
         EXPECT_LE(m.wifeRin, people);
         int steps = 0;

@@ -46,6 +46,18 @@ TEST(Gedcom2pafCommand, BuildsOnceAndRefusesToOverwrite) {
     EXPECT_EQ(run(dir, tool + " --force " + ged + " " + dir.str() + "/PAF"), 0);
 }
 
+TEST(Gedcom2pafCommand, TakesAnXrefWithoutItsAtSignsAndListsEveryLineWhenVerbose) {
+    TempDir dir;
+    const std::string tool = binaryPath("gedcom2paf");
+    const std::string ged = sourcePath("tests/tools/round_trip.ged");
+    EXPECT_EQ(run(dir, tool + " --verbose --keep 3 --around I1 " + ged + " " + dir.str() + "/PAF"),
+              0);
+    const std::string summary = dir.read("out.txt");
+    EXPECT_NE(summary.find("kept 3 of 6 people around @I1@"), std::string::npos) << summary;
+    EXPECT_NE(summary.find("not carried over as it stood"), std::string::npos) << summary;
+    EXPECT_EQ(headerCount(dir.read("PAF/INDIV2.DAT")), 3);
+}
+
 TEST(DemoScript, PreparesPathsAndKeepsTheUsersSettings) {
     TempDir dir;
     const std::string demo = dir.str() + "/demo";

@@ -53,7 +53,7 @@ TEST(LargeFamilyLinks, AreSoundForEverySize) {
     for (int size : {1, 2, 3, 99, 101, LARGE_FAMILY_SIZE, LARGE_FAMILY_SIZE + 1}) {
         const FamilyTree tree = generated(size);
         ASSERT_EQ(static_cast<int>(tree.people.size()), size);
-        EXPECT_TRUE(tree.notices.empty()) << size << ": " << tree.notices.front();
+        EXPECT_TRUE(tree.notices.empty()) << size << ": " << tree.notices.front().message();
         for (const Family& f : tree.families) {
             ASSERT_GE(f.husband, 0) << size << " " << f.xref;
             ASSERT_GE(f.wife, 0) << size << " " << f.xref;

@@ -2,6 +2,8 @@
 // sets, and the links made to go both ways.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "tools/gedcom2paf/family_tree.h"
 #include "tools/gedcom2paf/gedcom_reader.h"
 
@@ -63,7 +65,7 @@ TEST(GedcomReader, TurnsUtf8AndAnsiIntoCodePage437) {
     GedcomFile euro = readGedcom("0 HEAD\n0 @I1@ INDI\n1 NAME \xE2\x82\xAC /Ash/\n0 TRLR\n");
     EXPECT_EQ(euro.records[1].childValue("NAME"), "? /Ash/");
     ASSERT_EQ(euro.notices.size(), 1u);
-    EXPECT_NE(euro.notices[0].find("line 3"), std::string::npos);
+    EXPECT_NE(euro.notices[0].message().find("line 3"), std::string::npos);
 }
 
 TEST(FamilyTreeLinks, GoBothWaysAndDropWhatCannotBeKept) {
@@ -86,7 +88,7 @@ TEST(FamilyTreeLinks, GoBothWaysAndDropWhatCannotBeKept) {
     EXPECT_EQ(tree.families[0].children, (std::vector<int>{3, 2, 4}));  // CHIL order, then FAMC
     EXPECT_TRUE(tree.families[1].children.empty());
     std::string notices;
-    for (const std::string& n : tree.notices) notices += n + "\n";
+    for (const Notice& n : tree.notices) notices += n.message() + "\n";
     EXPECT_NE(notices.find("line 6: _MILT"), std::string::npos) << notices;
     EXPECT_NE(notices.find("line 11: second parents' family @F2@"), std::string::npos) << notices;
     EXPECT_NE(notices.find("line 20: @I9@ is not in the file"), std::string::npos) << notices;
@@ -113,8 +115,39 @@ TEST(FamilyTreeRecords, TakeNotesSubmitterAndTitle) {
     EXPECT_EQ(tree.people[0].notes[1].lines,
               (std::vector<std::string>{"Kept apart", "and joined"}));
     ASSERT_EQ(tree.notices.size(), 2u);
-    EXPECT_NE(tree.notices[0].find("line 15: note @N2@"), std::string::npos);
-    EXPECT_NE(tree.notices[1].find("line 18: SOUR record"), std::string::npos);
+    EXPECT_NE(tree.notices[0].message().find("line 15: note @N2@"), std::string::npos);
+    EXPECT_NE(tree.notices[1].message().find("line 18: SOUR record"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(FamilyTreeLinks, LeaveOutDuplicatesAndAPersonAsHisOwnParentOrChild) {
+    const char* text =
+        "0 HEAD\n"
+        "0 @I1@ INDI\n1 FAMS @F1@\n1 FAMS @F1@\n1 FAMC @F1@\n"  // lines 2-5: own father
+        "0 @I2@ INDI\n1 FAMC @F1@\n1 FAMC @F1@\n"               // lines 6-8
+        "0 @I3@ INDI\n"                                         // line 9
+        "0 @F1@ FAM\n1 HUSB @I1@\n1 HUSB @I3@\n1 CHIL @I2@\n1 CHIL @I2@\n1 CHIL @I1@\n"
+        "0 TRLR\n";  // the family: lines 10-15
+    FamilyTree tree = readFamilyTree(readGedcom(text));
+    EXPECT_EQ(tree.families[0].husband, 0);
+    EXPECT_EQ(tree.families[0].children, (std::vector<int>{1}));
+    EXPECT_EQ(tree.people[0].marriages, (std::vector<int>{0}));
+    EXPECT_EQ(tree.people[0].parentFamily, -1);
+    EXPECT_TRUE(tree.people[2].marriages.empty());
+    std::vector<std::string> messages;
+    for (const Notice& n : tree.notices) messages.push_back(n.message());
+    std::sort(messages.begin(), messages.end());
+    EXPECT_EQ(messages, (std::vector<std::string>{
+                            "line 12: second HUSB of the family left out",
+                            "line 14: CHIL @I2@ given twice: left out",
+                            "line 15: @I1@ cannot be a child in own family @F1@: left out",
+                            "line 4: FAMS @F1@ given twice: left out",
+                            "line 5: @I1@ cannot be a child in own family @F1@: left out",
+                            "line 8: FAMC @F1@ given twice: left out",
+                        }));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "tools/gedcom2paf/database_image.h"
 #include "tools/gedcom2paf/family_tree.h"
 #include "tools/gedcom2paf/gedcom_reader.h"
+#include "tools/gedcom2paf/notice_owners.h"
 #include "tools/gedcom2paf/paf_writer.h"
 #include "tools/gedcom2paf/subset.h"
 
@@ -45,34 +46,31 @@ BuildReport buildPafDatabase(std::string_view gedcomText, const std::filesystem:
         return report;
     }
     try {
-        FamilyTree tree = readFamilyTree(readGedcom(gedcomText));
+        GedcomFile file = readGedcom(gedcomText);
+        FamilyTree tree = readFamilyTree(file);
         report.error = refusal(tree, options);
         if (!report.error.empty()) return report;
         if (options.keep > 0) tree = keepAround(tree, options.around, options.keep);
-        report.notCarriedOver = tree.notices;
+        std::vector<Notice> notices = tree.notices;
         ImageCounts counts;
-        PafImage image = databaseImage(tree, counts, report.notCarriedOver);
+        PafImage image = databaseImage(tree, counts, notices);
         writePafImage(image, dir);
+        nameOwners(notices, file);
+        sortByLine(notices);
+        for (const Notice& notice : notices) report.notCarriedOver.push_back(notice.message());
+        report.notices = std::move(notices);
         report.individuals = counts.individuals;
         report.families = counts.families;
         report.notesRecords = counts.notesRecords;
         report.namePieces = counts.namePieces;
+        report.lettersWithoutMark = file.lettersWithoutMark;
+        report.lettersUnmapped = file.lettersUnmapped;
         report.built = true;
+    } catch (const PafWriteError& failure) {
+        report.error = failure.what();
+        report.directoryUnchanged = failure.restored();
     } catch (const std::exception& failure) {
         report.error = failure.what();
-        report.notCarriedOver.clear();
     }
     return report;
-}
-
-std::string summaryText(const BuildReport& report) {
-    std::string out;
-    out += "individuals:   " + std::to_string(report.individuals) + "\n";
-    out += "families:      " + std::to_string(report.families) + "\n";
-    out += "notes records: " + std::to_string(report.notesRecords) + "\n";
-    out += "name pieces:   " + std::to_string(report.namePieces) + "\n";
-    if (report.notCarriedOver.empty()) return out + "everything was carried over\n";
-    out += "not carried over (" + std::to_string(report.notCarriedOver.size()) + "):\n";
-    for (const std::string& item : report.notCarriedOver) out += "  " + item + "\n";
-    return out;
 }

@@ -3,6 +3,7 @@
 #include <limits>
 #include <stdexcept>
 
+#include "tools/gedcom2paf/event_date.h"
 #include "tools/gedcom2paf/name_pieces.h"
 #include "tools/gedcom2paf/paf_encoder.h"
 #include "tools/gedcom2paf/record_encoder.h"
@@ -17,7 +18,7 @@ enum FileIndex { NAME_FILE, INDIVIDUAL_FILE, MARRIAGE_FILE, NOTES_FILE, NAMADD_F
 
 class ImageBuilder {
   public:
-    ImageBuilder(const FamilyTree& tree, std::vector<std::string>& notices)
+    ImageBuilder(const FamilyTree& tree, std::vector<Notice>& notices)
         : tree_(tree), notices_(notices) {}
 
     PafImage build(ImageCounts& counts);
@@ -32,7 +33,7 @@ class ImageBuilder {
     std::string cut(const std::string& text, std::size_t width, int line, const char* what);
 
     const FamilyTree& tree_;
-    std::vector<std::string>& notices_;
+    std::vector<Notice>& notices_;
     NamePieces pieces_;
     std::string notesFile_;
     int notesRecords_ = 0;
@@ -45,16 +46,12 @@ void checkLimit(std::size_t count, const char* what) {
     }
 }
 
-std::string describe(int line, const std::string& text) {
-    return line > 0 ? atLine(line, text) : text;
-}
-
 int ImageBuilder::piece(const std::string& text, int line, const char* what) {
     bool wasCut = false;
     std::string stored = pieceText(text, wasCut);
     if (wasCut) {
         notices_.push_back(
-            describe(line, std::string(what) + " \"" + text + "\" cut to \"" + stored + "\""));
+            lineNotice(line, std::string(what) + " \"" + text + "\" cut to \"" + stored + "\""));
     }
     return pieces_.reference(stored);
 }
@@ -71,20 +68,24 @@ PlaceRefs ImageBuilder::place(const EventText& event) {
 
 StoredDate ImageBuilder::date(const EventText& event) {
     if (event.date.empty()) return {};
-    std::optional<StoredDate> stored = encodePafDate(event.date);
-    if (!stored) {
+    EventDate read = readEventDate(event.date);
+    if (!read.stored) {
         notices_.push_back(
-            describe(event.dateLine, "date \"" + event.date + "\" not understood: left out"));
+            lineNotice(event.dateLine, "date \"" + event.date + "\" not understood: left out"));
         return {};
     }
-    return *stored;
+    if (read.approximated) {
+        notices_.push_back(lineNotice(
+            event.dateLine, "date \"" + event.date + "\" approximated as " + read.keptAs));
+    }
+    return *read.stored;
 }
 
 std::string ImageBuilder::cut(const std::string& text, std::size_t width, int line,
                               const char* what) {
     if (text.size() <= width) return text;
-    notices_.push_back(describe(line, std::string(what) + " \"" + text + "\" cut to " +
-                                          std::to_string(width) + " characters"));
+    notices_.push_back(lineNotice(line, std::string(what) + " \"" + text + "\" cut to " +
+                                            std::to_string(width) + " characters"));
     return text.substr(0, width);
 }
 
@@ -93,6 +94,16 @@ int ImageBuilder::notes(const Person& person) {
     std::vector<std::vector<std::string>> paragraphs;
     for (const NoteText& note : person.notes) paragraphs.push_back(note.lines);
     std::string text = encodeNotesText(paragraphs);
+    const std::size_t room =
+        static_cast<std::size_t>(MAX_REFERENCE - notesRecords_) * NOTES_TEXT_LENGTH;
+    if (text.size() > room) {
+        // The notes file is full: keep the whole lines that fit.
+        std::size_t lastEnd = room == 0 ? std::string::npos : text.rfind('\0', room - 1);
+        text.resize(lastEnd == std::string::npos ? 0 : lastEnd + 1);
+        notices_.push_back(lineNotice(person.notes.front().lineNumber,
+                                      "notes cut: the notes file can hold no more"));
+        if (text.empty()) return 0;
+    }
     int first = notesRecords_ + 1;
     for (std::size_t at = 0; at < text.size(); at += NOTES_TEXT_LENGTH) {
         ++notesRecords_;
@@ -109,7 +120,7 @@ IndividualRecord ImageBuilder::individual(std::size_t p, const std::vector<int>&
     NameParts name = splitName(person.name);
     if (!name.suffix.empty()) {
         notices_.push_back(
-            describe(person.nameLine, "name suffix \"" + name.suffix + "\" not carried over"));
+            lineNotice(person.nameLine, "name suffix \"" + name.suffix + "\" not carried over"));
     }
     r.surnameRef = piece(name.surname, person.nameLine, "surname");
     r.givenRef1 = piece(name.given[0], person.nameLine, "given name");
@@ -127,9 +138,7 @@ IndividualRecord ImageBuilder::individual(std::size_t p, const std::vector<int>&
     r.nextSiblingRin = nextSibling[p];
     r.ownMrin = person.marriages.empty() ? 0 : person.marriages.front() + 1;
     r.parentsMrin = person.parentFamily + 1;
-    bool idCut = false;
-    std::string id = pieceText(person.idNumber, idCut);  // control characters out
-    r.idNumber = cut(id, ID_NUMBER_LENGTH, person.idLine, "REFN");
+    r.idNumber = cut(withoutControls(person.idNumber), ID_NUMBER_LENGTH, person.idLine, "REFN");
     r.notesRef = notes(person);
     return r;
 }
@@ -208,8 +217,15 @@ PafImage ImageBuilder::build(ImageCounts& counts) {
 }
 }  // namespace
 
-PafImage databaseImage(const FamilyTree& tree, ImageCounts& counts,
-                       std::vector<std::string>& notices) {
+PafImage databaseImage(const FamilyTree& tree, ImageCounts& counts, std::vector<Notice>& notices) {
     ImageBuilder builder(tree, notices);
     return builder.build(counts);
+}
+
+PafImage databaseImage(const FamilyTree& tree, ImageCounts& counts,
+                       std::vector<std::string>& notices) {
+    std::vector<Notice> found;
+    PafImage image = databaseImage(tree, counts, found);
+    for (const Notice& notice : found) notices.push_back(notice.message());
+    return image;
 }

@@ -14,7 +14,10 @@ struct ImageCounts {
     int namePieces = 0;
 };
 
-// Adds to `notices` what could not be stored (cut texts, unreadable dates). Throws
+// Adds to `notices` what could not be stored as it stood (cut texts, unreadable dates,
+// ranges kept as their first date). Throws
 // std::runtime_error when the family does not fit the 16-bit references.
+PafImage databaseImage(const FamilyTree& tree, ImageCounts& counts, std::vector<Notice>& notices);
+// The same, with each notice as its message.
 PafImage databaseImage(const FamilyTree& tree, ImageCounts& counts,
                        std::vector<std::string>& notices);

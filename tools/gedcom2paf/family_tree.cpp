@@ -22,7 +22,12 @@ struct Reading {
     std::vector<RawLinks> personLinks;
     std::vector<RawFamily> familyLinks;
 
-    void note(int line, const std::string& text) { tree.notices.push_back(atLine(line, text)); }
+    void note(int line, const std::string& text) { tree.notices.push_back(lineNotice(line, text)); }
+    // A line of a kind the database has no place for.
+    void dropped(const GedcomNode& n, const char* owner) {
+        tree.notices.push_back(droppedNotice(n.lineNumber, n.tag, "line",
+                                             n.tag + " of the " + owner + " not carried over"));
+    }
 };
 
 bool contains(const std::vector<int>& list, int value) {
@@ -69,6 +74,9 @@ void readPerson(Reading& r, const GedcomNode& record) {
     person.xref = record.xref;
     person.lineNumber = record.lineNumber;
     bool birth = false, christening = false, death = false, burial = false, named = false;
+    bool baptized = false;
+    EventText baptism;
+    int baptismLine = 0;
     for (const GedcomNode& n : record.children) {
         if (n.tag == "NAME") {
             if (named) {
@@ -85,6 +93,9 @@ void readPerson(Reading& r, const GedcomNode& record) {
             readEvent(r, n, person.birth, birth);
         } else if (n.tag == "CHR") {
             readEvent(r, n, person.christening, christening);
+        } else if (n.tag == "BAPM") {
+            if (!baptized) baptismLine = n.lineNumber;
+            readEvent(r, n, baptism, baptized);
         } else if (n.tag == "DEAT") {
             readEvent(r, n, person.death, death);
         } else if (n.tag == "BURI") {
@@ -108,8 +119,14 @@ void readPerson(Reading& r, const GedcomNode& record) {
         } else if (n.tag == "FAMS") {
             links.fams.emplace_back(n.value, n.lineNumber);
         } else if (n.tag != "CHAN" && n.tag != "RIN" && n.tag != "_UID") {
-            r.note(n.lineNumber, n.tag + " of the person not carried over");
+            r.dropped(n, "person");
         }
+    }
+    // A baptism stands for the christening the person has no record of.
+    if (baptized && !christening) {
+        person.christening = baptism;
+    } else if (baptized) {
+        r.note(baptismLine, "BAPM not carried over: the CHR is the christening");
     }
     r.tree.people.push_back(std::move(person));
     r.personLinks.push_back(std::move(links));
@@ -122,16 +139,19 @@ void readFamily(Reading& r, const GedcomNode& record) {
     family.lineNumber = record.lineNumber;
     bool married = false;
     for (const GedcomNode& n : record.children) {
-        if (n.tag == "HUSB") {
-            links.husband = {n.value, n.lineNumber};
-        } else if (n.tag == "WIFE") {
-            links.wife = {n.value, n.lineNumber};
+        if (n.tag == "HUSB" || n.tag == "WIFE") {
+            auto& partner = n.tag == "HUSB" ? links.husband : links.wife;
+            if (partner.second > 0) {
+                r.note(n.lineNumber, "second " + n.tag + " of the family left out");
+            } else {
+                partner = {n.value, n.lineNumber};
+            }
         } else if (n.tag == "CHIL") {
             links.children.emplace_back(n.value, n.lineNumber);
         } else if (n.tag == "MARR") {
             readEvent(r, n, family.marriage, married);
         } else if (n.tag != "CHAN" && n.tag != "RIN" && n.tag != "_UID") {
-            r.note(n.lineNumber, n.tag + " of the family not carried over");
+            r.dropped(n, "family");
         }
     }
     r.tree.families.push_back(std::move(family));
@@ -202,20 +222,18 @@ int resolve(Reading& r, const XrefIndex& index, const std::pair<std::string, int
     return -1;
 }
 
+bool isPartner(const Family& family, int person) {
+    return family.husband == person || family.wife == person;
+}
+
+void noteOwnChild(Reading& r, const std::pair<std::string, int>& link, int person, int f) {
+    r.note(link.second, r.tree.people[person].xref + " cannot be a child in own family " +
+                            r.tree.families[f].xref + ": left out");
+}
+
 // Makes every link go both ways, in the orders the file gives.
 void joinLinks(Reading& r) {
     FamilyTree& t = r.tree;
-    for (std::size_t p = 0; p < t.people.size(); ++p) {
-        for (const auto& link : r.personLinks[p].famc) {
-            int f = resolve(r, r.familyIndex, link);
-            if (f < 0) continue;
-            if (t.people[p].parentFamily < 0) {
-                t.people[p].parentFamily = f;
-            } else if (t.people[p].parentFamily != f) {
-                r.note(link.second, "second parents' family " + link.first + " not carried over");
-            }
-        }
-    }
     for (std::size_t f = 0; f < t.families.size(); ++f) {
         Family& family = t.families[f];
         family.husband = resolve(r, r.personIndex, r.familyLinks[f].husband);
@@ -226,11 +244,28 @@ void joinLinks(Reading& r) {
         }
     }
     for (std::size_t p = 0; p < t.people.size(); ++p) {
+        const int person = static_cast<int>(p);
+        for (const auto& link : r.personLinks[p].famc) {
+            int f = resolve(r, r.familyIndex, link);
+            if (f < 0) continue;
+            if (isPartner(t.families[f], person)) {
+                noteOwnChild(r, link, person, f);
+            } else if (t.people[p].parentFamily < 0) {
+                t.people[p].parentFamily = f;
+            } else if (t.people[p].parentFamily == f) {
+                r.note(link.second, "FAMC " + link.first + " given twice: left out");
+            } else {
+                r.note(link.second, "second parents' family " + link.first + " not carried over");
+            }
+        }
+    }
+    for (std::size_t p = 0; p < t.people.size(); ++p) {
         for (const auto& link : r.personLinks[p].fams) {
             int f = resolve(r, r.familyIndex, link);
-            if (f < 0 || contains(t.people[p].marriages, f)) continue;
-            const Family& family = t.families[f];
-            if (family.husband == static_cast<int>(p) || family.wife == static_cast<int>(p)) {
+            if (f < 0) continue;
+            if (contains(t.people[p].marriages, f)) {
+                r.note(link.second, "FAMS " + link.first + " given twice: left out");
+            } else if (isPartner(t.families[f], static_cast<int>(p))) {
                 t.people[p].marriages.push_back(f);
             } else {
                 r.note(link.second, link.first + " does not name this person as a partner");
@@ -250,10 +285,16 @@ void joinLinks(Reading& r) {
             int c = resolve(r, r.personIndex, link);
             if (c < 0) continue;
             Person& child = t.people[c];
+            if (isPartner(family, c)) {
+                noteOwnChild(r, link, c, static_cast<int>(f));
+                continue;
+            }
             if (child.parentFamily < 0) child.parentFamily = static_cast<int>(f);
             if (child.parentFamily != static_cast<int>(f)) {
                 r.note(link.second, link.first + " already has parents: second family dropped");
-            } else if (!contains(family.children, c)) {
+            } else if (contains(family.children, c)) {
+                r.note(link.second, "CHIL " + link.first + " given twice: left out");
+            } else {
                 family.children.push_back(c);
             }
         }
@@ -283,7 +324,8 @@ FamilyTree readFamilyTree(const GedcomFile& file) {
         } else if (record.tag == "SUBM") {
             if (!submitter || record.xref == submitterXref) submitter = &record;
         } else if (record.tag != "HEAD" && record.tag != "NOTE" && record.tag != "SUBN") {
-            r.note(record.lineNumber, record.tag + " record not carried over");
+            r.tree.notices.push_back(droppedNotice(record.lineNumber, record.tag, "record",
+                                                   record.tag + " record not carried over"));
         }
     }
     if (submitter) readSubmitter(r, *submitter);

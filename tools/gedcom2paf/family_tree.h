@@ -53,9 +53,10 @@ struct FamilyTree {
     std::vector<Family> families;
     Submitter submitter;
     std::string title;
-    std::vector<std::string> notices;
+    std::vector<Notice> notices;
 };
 
-// Reads the records of the file; links that cannot be carried over are noted and dropped.
+// Reads the records of the file; links that cannot be carried over (to a record not in the
+// file, given twice, making a person his or her own parent or child) are noted and dropped.
 // Throws GedcomError for an xref defined twice.
 FamilyTree readFamilyTree(const GedcomFile& file);

@@ -2,10 +2,11 @@
 
 #include <cctype>
 
-#include "tools/gedcom2paf/text_encoding.h"
+#include "platform/cp437.h"
+#include "tools/gedcom2paf/letter_folding.h"
+#include "tools/gedcom2paf/line_cursor.h"
 
 namespace {
-constexpr std::string_view UTF8_BYTE_ORDER_MARK = "\xEF\xBB\xBF";
 constexpr int MAX_LEVEL = 99;
 
 bool isBlank(char c) {
@@ -15,23 +16,6 @@ bool isBlank(char c) {
 std::string upper(std::string text) {
     for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     return text;
-}
-
-// Splits the bytes at CR, LF, CR LF or LF CR; each entry keeps its line number.
-std::vector<std::string_view> splitLines(std::string_view bytes) {
-    std::vector<std::string_view> lines;
-    std::size_t start = 0;
-    for (std::size_t i = 0; i <= bytes.size(); ++i) {
-        if (i < bytes.size() && bytes[i] != '\r' && bytes[i] != '\n') continue;
-        lines.push_back(bytes.substr(start, i - start));
-        if (i + 1 < bytes.size() && (bytes[i + 1] == '\r' || bytes[i + 1] == '\n') &&
-            bytes[i + 1] != bytes[i]) {
-            ++i;
-        }
-        start = i + 1;
-    }
-    if (!lines.empty() && lines.back().empty()) lines.pop_back();
-    return lines;
 }
 
 // One non-empty line in its parts; throws on a line that does not follow the grammar.
@@ -61,14 +45,21 @@ GedcomNode parseLine(std::string_view line, int lineNumber) {
     if (i < line.size()) node.value = std::string(line.substr(i + 1));
     return node;
 }
+// "letters changed: Č as C, € as ?"
+Notice changedLetters(int lineNumber, const FoldedText& folded) {
+    Notice notice;
+    notice.line = lineNumber;
+    notice.text = "letters changed:";
+    for (const LetterChange& change : folded.changes) {
+        notice.text += (notice.text.back() == ':' ? " " : ", ") + change.original + " as " +
+                       cp437ToUtf8(std::string(1, change.stored));
+    }
+    return notice;
+}
 }  // namespace
 
 GedcomError::GedcomError(int lineNumber, const std::string& what)
     : std::runtime_error(atLine(lineNumber, what)), lineNumber_(lineNumber) {}
-
-std::string atLine(int lineNumber, const std::string& text) {
-    return "line " + std::to_string(lineNumber) + ": " + text;
-}
 
 const GedcomNode* GedcomNode::child(std::string_view childTag) const {
     for (const GedcomNode& c : children) {
@@ -91,30 +82,30 @@ std::string GedcomNode::childValue(std::string_view childTag) const {
 }
 
 GedcomFile readGedcom(std::string_view bytes) {
-    if (bytes.substr(0, UTF8_BYTE_ORDER_MARK.size()) == UTF8_BYTE_ORDER_MARK) {
-        bytes.remove_prefix(UTF8_BYTE_ORDER_MARK.size());
-    }
-    const bool utf8 = isValidUtf8(bytes);
     GedcomFile file;
+    file.encoding = detectEncoding(bytes);
+    const std::string text = decodeToUtf8(bytes, file.encoding);
+    LineCursor lines(text);
     std::vector<GedcomNode*> open;  // open[k] is the node at level k being filled
     bool trailerSeen = false;
     int lineNumber = 0;
-    for (std::string_view raw : splitLines(bytes)) {
+    std::string_view raw;
+    while (lines.next(raw)) {
         ++lineNumber;
         bool blankLine = true;
         for (char c : raw) blankLine = blankLine && isBlank(c);
         if (blankLine) continue;
         if (trailerSeen) {
-            file.notices.push_back(atLine(lineNumber, "text after TRLR ignored"));
+            file.notices.push_back(lineNotice(lineNumber, "text after TRLR ignored"));
             break;
         }
-        bool replaced = false;
-        std::string text = lineToCp437(raw, utf8, replaced);
-        if (replaced) {
-            file.notices.push_back(
-                atLine(lineNumber, "characters without a code page 437 form written as ?"));
+        FoldedText folded = foldToCp437(raw);
+        if (!folded.changes.empty()) {
+            file.notices.push_back(changedLetters(lineNumber, folded));
+            file.lettersWithoutMark += folded.withoutMark;
+            file.lettersUnmapped += folded.unmapped;
         }
-        GedcomNode node = parseLine(text, lineNumber);
+        GedcomNode node = parseLine(folded.cp437, lineNumber);
         if (node.level > MAX_LEVEL || node.level > static_cast<int>(open.size())) {
             throw GedcomError(lineNumber, "level " + std::to_string(node.level) +
                                               " does not follow the line before it");

@@ -6,6 +6,9 @@
 #include <string_view>
 #include <vector>
 
+#include "tools/gedcom2paf/notice.h"
+#include "tools/gedcom2paf/text_encoding.h"
+
 struct GedcomNode {
     int level = 0;
     int lineNumber = 0;
@@ -20,8 +23,11 @@ struct GedcomNode {
 };
 
 struct GedcomFile {
-    std::vector<GedcomNode> records;   // level-0 records, HEAD first, TRLR left out
-    std::vector<std::string> notices;  // things read but not carried over, with line numbers
+    std::vector<GedcomNode> records;  // level-0 records, HEAD first, TRLR left out
+    std::vector<Notice> notices;      // things read but not carried over, with line numbers
+    TextEncoding encoding = TextEncoding::UTF8;
+    int lettersWithoutMark = 0;  // letters stored as their base letter
+    int lettersUnmapped = 0;     // characters stored as '?'
 };
 
 // A file that cannot be read as GEDCOM: the line where reading stopped and why.
@@ -34,7 +40,5 @@ class GedcomError : public std::runtime_error {
     int lineNumber_;
 };
 
+// Reads the file in the character set it is written in (see text_encoding.h).
 GedcomFile readGedcom(std::string_view bytes);
-
-// "line N: text", the form of every message about the input.
-std::string atLine(int lineNumber, const std::string& text);

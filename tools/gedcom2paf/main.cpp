@@ -19,10 +19,11 @@ constexpr const char* USAGE =
     "prints what it built and everything it could not carry over.\n"
     "\n"
     "options:\n"
-    "  --force             replace the PAF files already in DIR\n"
+    "  --force             replace the PAF files already in DIR (of any letter case)\n"
     "  --keep N --around XREF\n"
     "                      keep only N people (at most 1600) connected to the person XREF\n"
-    "                      (e.g. @I1@): needed for a file of more than 1600 individuals\n"
+    "                      (@I1@ or I1): needed for a file of more than 1600 individuals\n"
+    "  --verbose           list every line not carried over as it stood\n"
     "  --generate N FILE.ged\n"
     "                      write a made-up family of N people as GEDCOM (for tests)\n"
     "  --help              show this text\n";
@@ -67,6 +68,7 @@ int generate(const std::string& countText, const std::string& path) {
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     BuildOptions options;
+    bool verbose = false;
     std::vector<std::string> files;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
@@ -76,6 +78,8 @@ int main(int argc, char** argv) {
             return 0;
         } else if (a == "--force") {
             options.force = true;
+        } else if (a == "--verbose") {
+            verbose = true;
         } else if (a == "--keep" && hasValue) {
             if (!parseCount(args[++i], options.keep)) return usageError("--keep needs a count");
         } else if (a == "--around" && hasValue) {
@@ -96,10 +100,11 @@ int main(int argc, char** argv) {
     }
     BuildReport report = buildPafDatabase(gedcom, files[1], options);
     if (!report.built) {
-        std::cerr << "gedcom2paf: " << files[0] << ": " << report.error << "\n"
-                  << "nothing was written\n";
+        std::cerr << "gedcom2paf: " << files[0] << ": " << report.error << "\n";
+        if (report.directoryUnchanged) std::cerr << "nothing was written\n";
         return 1;
     }
-    std::cout << "built " << files[1] << " from " << files[0] << "\n" << summaryText(report);
+    std::cout << "built " << files[1] << " from " << files[0] << "\n"
+              << summaryText(report, verbose);
     return 0;
 }

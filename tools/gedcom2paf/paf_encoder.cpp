@@ -72,6 +72,25 @@ std::string trimmed(std::string_view text) {
     return std::string(text.substr(start, end - start + 1));
 }
 
+// Breaks a note line into pieces of at most NOTE_LINE_WIDTH, at the last blank that fits; one
+// pass, so a line of any length takes time in step with its length.
+std::vector<std::string> wrapped(std::string_view line) {
+    std::vector<std::string> out;
+    while (line.size() > NOTE_LINE_WIDTH) {
+        std::size_t cut = line.rfind(' ', NOTE_LINE_WIDTH);
+        if (cut == std::string_view::npos || cut == 0) {
+            out.emplace_back(line.substr(0, NOTE_LINE_WIDTH));
+            line.remove_prefix(NOTE_LINE_WIDTH);
+        } else {
+            out.emplace_back(line.substr(0, cut));
+            line.remove_prefix(cut + 1);
+        }
+    }
+    out.emplace_back(line);
+    return out;
+}
+}  // namespace
+
 std::string withoutControls(std::string_view text) {
     std::string out(text);
     for (char& c : out) {
@@ -79,25 +98,6 @@ std::string withoutControls(std::string_view text) {
     }
     return out;
 }
-
-// Breaks a note line into pieces of at most NOTE_LINE_WIDTH, at the last blank that fits.
-std::vector<std::string> wrapped(const std::string& line) {
-    std::vector<std::string> out;
-    std::string rest = line;
-    while (rest.size() > NOTE_LINE_WIDTH) {
-        std::size_t cut = rest.rfind(' ', NOTE_LINE_WIDTH);
-        if (cut == std::string::npos || cut == 0) {
-            out.push_back(rest.substr(0, NOTE_LINE_WIDTH));
-            rest.erase(0, NOTE_LINE_WIDTH);
-        } else {
-            out.push_back(rest.substr(0, cut));
-            rest.erase(0, cut + 1);
-        }
-    }
-    out.push_back(rest);
-    return out;
-}
-}  // namespace
 
 std::optional<StoredDate> encodePafDate(std::string_view text) {
     std::vector<std::string> w = words(text);

@@ -32,6 +32,9 @@ struct NameParts {
 };
 NameParts splitName(std::string_view gedcomName);
 
+// Control characters as blanks.
+std::string withoutControls(std::string_view text);
+
 // A text as a name piece: control characters become blanks, the text is cut to
 // MAX_PIECE_LENGTH; `cut` tells whether anything was lost.
 std::string pieceText(std::string_view text, bool& cut);

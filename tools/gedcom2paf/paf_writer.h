@@ -1,10 +1,13 @@
 #pragma once
-// Writing the six files of a PAF database into a directory. Every file is first written under
-// a temporary name and renamed only when all six are complete, so a failure leaves no partial
-// database behind.
+// Writing the six files of a PAF database into a directory, all or nothing. Every file is
+// first written under a temporary name; then the files already there (in any letter case)
+// are moved aside and the new ones renamed into place; the old ones are deleted only when all
+// six are in place. When a step fails, every file is put back as it was.
 #include <array>
 #include <filesystem>
+#include <functional>
 #include <string>
+#include <system_error>
 #include <vector>
 
 inline constexpr std::array<const char*, 6> PAF_FILE_NAMES = {
@@ -16,5 +19,23 @@ using PafImage = std::array<std::string, PAF_FILE_NAMES.size()>;
 // The PAF files already in the directory, matched without regard to case as the program does.
 std::vector<std::string> existingPafFiles(const std::filesystem::path& dir);
 
-// Creates the directory when needed; throws std::runtime_error naming what failed.
+// The rename the writer uses; tests give one that fails.
+using RenameFile = std::function<void(const std::filesystem::path& from,
+                                      const std::filesystem::path& to, std::error_code& error)>;
+
+// A failed write; `restored` tells whether the directory is as it was before.
+class PafWriteError : public std::runtime_error {
+  public:
+    PafWriteError(const std::string& what, bool restored)
+        : std::runtime_error(what), restored_(restored) {}
+    bool restored() const { return restored_; }
+
+  private:
+    bool restored_;
+};
+
+// Creates the directory when needed; replaces the PAF files there, of any letter case.
+// Throws PafWriteError naming what failed.
 void writePafImage(const PafImage& image, const std::filesystem::path& dir);
+void writePafImage(const PafImage& image, const std::filesystem::path& dir,
+                   const RenameFile& rename);

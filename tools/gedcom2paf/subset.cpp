@@ -1,5 +1,6 @@
 #include "tools/gedcom2paf/subset.h"
 
+#include <algorithm>
 #include <deque>
 #include <stdexcept>
 
@@ -34,7 +35,8 @@ int remapOne(int old, const std::vector<int>& newIndex) {
 }
 }  // namespace
 
-FamilyTree keepAround(const FamilyTree& tree, const std::string& xref, int count) {
+FamilyTree keepAround(const FamilyTree& tree, const std::string& given, int count) {
+    const std::string xref = given.starts_with('@') ? given : "@" + given + "@";
     int start = -1;
     for (std::size_t p = 0; p < tree.people.size(); ++p) {
         if (tree.people[p].xref == xref) start = static_cast<int>(p);
@@ -56,7 +58,8 @@ FamilyTree keepAround(const FamilyTree& tree, const std::string& xref, int count
         }
     }
 
-    // People keep their file order; a family stays when one of its partners stays.
+    // People keep their file order; a family stays when one of its partners or children stays,
+    // so kept children of parents left out are still brothers and sisters.
     FamilyTree out;
     out.submitter = tree.submitter;
     out.title = tree.title;
@@ -69,9 +72,11 @@ FamilyTree keepAround(const FamilyTree& tree, const std::string& xref, int count
     }
     for (std::size_t f = 0; f < tree.families.size(); ++f) {
         const Family& family = tree.families[f];
-        bool partnerKept = (family.husband >= 0 && kept[family.husband]) ||
-                           (family.wife >= 0 && kept[family.wife]);
-        if (partnerKept) {
+        bool memberKept = (family.husband >= 0 && kept[family.husband]) ||
+                          (family.wife >= 0 && kept[family.wife]) ||
+                          std::any_of(family.children.begin(), family.children.end(),
+                                      [&](int c) { return kept[c]; });
+        if (memberKept) {
             familyIndex[f] = static_cast<int>(out.families.size());
             out.families.push_back(family);
         }
@@ -85,9 +90,10 @@ FamilyTree keepAround(const FamilyTree& tree, const std::string& xref, int count
         family.wife = remapOne(family.wife, personIndex);
         family.children = remapped(family.children, personIndex);
     }
-    out.notices.push_back("kept " + std::to_string(out.people.size()) + " of " +
-                          std::to_string(tree.people.size()) + " people around " + xref + ", " +
-                          std::to_string(out.families.size()) + " of " +
-                          std::to_string(tree.families.size()) + " families");
+    out.notices.push_back(lineNotice(0, "kept " + std::to_string(out.people.size()) + " of " +
+                                            std::to_string(tree.people.size()) + " people around " +
+                                            xref + ", " + std::to_string(out.families.size()) +
+                                            " of " + std::to_string(tree.families.size()) +
+                                            " families"));
     return out;
 }

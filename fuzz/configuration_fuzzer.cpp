@@ -15,7 +15,7 @@ const char* const START_KEYS[] = {" ", " ", "Y", "\r", "\r", "\r", "\r", "\r"};
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     FuzzProgram fuzz;
-    fuzz.files.put(CFN_FILE_NAME, inputBytes(data, size));
+    fuzz.put(CFN_FILE_NAME, inputBytes(data, size));
     for (const char* key : START_KEYS) fuzz.keyboard.push(key);
     try {
         runProgram(fuzz.program);

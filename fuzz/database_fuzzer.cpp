@@ -43,7 +43,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FuzzProgram fuzz;
     const auto parts = splitInput(inputBytes(data, size), DATABASE_FILE_COUNT);
     for (std::size_t i = 0; i < DATABASE_FILE_COUNT; ++i) {
-        fuzz.files.put(DATABASE_FILES[i], parts[i]);
+        fuzz.put(DATABASE_FILES[i], parts[i]);
     }
 
     Program& p = fuzz.program;

@@ -1,99 +1,54 @@
 #include "fuzz/fuzz_program.h"
 
-#include <algorithm>
+#include <unistd.h>
 
-#include "paf/text.h"
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <stdexcept>
+
+namespace fs = std::filesystem;
 
 namespace {
 
-std::string fileKey(std::string_view name) {
-    return toUpperCase(name);
+// One folder for the life of the process, removed at its end.
+class ScratchFolder {
+  public:
+    ScratchFolder() {
+        std::string name = (fs::temp_directory_path() / "kinscope-fuzz-XXXXXX").string();
+        if (!mkdtemp(name.data())) throw std::runtime_error("cannot make a scratch folder");
+        path_ = name + "/";
+    }
+    ~ScratchFolder() {
+        std::error_code ignored;
+        fs::remove_all(path_, ignored);
+    }
+    ScratchFolder(const ScratchFolder&) = delete;
+    ScratchFolder& operator=(const ScratchFolder&) = delete;
+    const std::string& path() const { return path_; }
+
+  private:
+    std::string path_;
+};
+
+const std::string& scratchFolder() {
+    static const ScratchFolder folder;
+    return folder.path();
 }
-
-class MemoryRecordFile : public RecordFile {
-  public:
-    MemoryRecordFile(std::string& bytes, int recordLength)
-        : bytes_(bytes), length_(static_cast<std::size_t>(recordLength)) {}
-
-    std::string read(long recordNumber) override {
-        std::string record;
-        if (recordNumber >= 1) {
-            const std::size_t offset = static_cast<std::size_t>(recordNumber - 1) * length_;
-            if (offset < bytes_.size()) record = bytes_.substr(offset, length_);
-        }
-        record.resize(length_, '\0');
-        return record;
-    }
-
-    void write(long recordNumber, std::string_view bytes) override {
-        if (recordNumber < 1) return;
-        const std::size_t offset = static_cast<std::size_t>(recordNumber - 1) * length_;
-        if (bytes_.size() < offset + length_) bytes_.resize(offset + length_, '\0');
-        std::string record(bytes.substr(0, length_));
-        record.resize(length_, '\0');
-        bytes_.replace(offset, length_, record);
-    }
-
-  private:
-    std::string& bytes_;
-    std::size_t length_;
-};
-
-class MemoryAppendFile : public AppendFile {
-  public:
-    explicit MemoryAppendFile(std::string& bytes) : bytes_(bytes) {}
-    void write(std::string_view bytes) override { bytes_ += bytes; }
-
-  private:
-    std::string& bytes_;
-};
 
 }  // namespace
 
-void MemoryFiles::put(std::string_view name, std::string_view bytes) {
-    files_[fileKey(name)] = std::string(bytes);
-}
-
-std::string MemoryFiles::hostPath(std::string_view dosPath) const {
-    return std::string(dosPath);
-}
-
-bool MemoryFiles::exists(std::string_view dosPath) const {
-    return files_.contains(fileKey(dosPath));
-}
-
-std::optional<std::string> MemoryFiles::readWhole(std::string_view dosPath) const {
-    const auto file = files_.find(fileKey(dosPath));
-    if (file == files_.end()) return std::nullopt;
-    return file->second;
-}
-
-std::unique_ptr<RecordFile> MemoryFiles::openRecords(std::string_view dosPath, int recordLength,
-                                                     RecordAccess access) {
-    if (!exists(dosPath)) {
-        if (access == RecordAccess::ReadWriteExisting) return nullptr;
-        noFile_.clear();
-        return std::make_unique<MemoryRecordFile>(noFile_, recordLength);
-    }
-    return std::make_unique<MemoryRecordFile>(files_[fileKey(dosPath)], recordLength);
-}
-
-std::unique_ptr<RecordFile> MemoryFiles::createRecords(std::string_view dosPath, int recordLength) {
-    std::string& bytes = files_[fileKey(dosPath)];
-    bytes.clear();
-    return std::make_unique<MemoryRecordFile>(bytes, recordLength);
-}
-
-std::unique_ptr<AppendFile> MemoryFiles::openAppend(std::string_view dosPath) {
-    return std::make_unique<MemoryAppendFile>(files_[fileKey(dosPath)]);
-}
-
-void MemoryFiles::remove(std::string_view dosPath) {
-    files_.erase(fileKey(dosPath));
-}
-
 FuzzProgram::FuzzProgram()
-    : program(Platform{screen, keyboard, bell, clock, memory, files, printer}) {}
+    : folder(scratchFolder()),
+      files(folder, folder),
+      program(Platform{screen, keyboard, bell, clock, memory, files, printer}) {
+    for (const auto& entry : fs::directory_iterator(folder)) fs::remove_all(entry.path());
+}
+
+void FuzzProgram::put(const std::string& name, std::string_view bytes) const {
+    std::ofstream out(folder + name, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
 
 std::vector<std::string_view> splitInput(std::string_view input, std::size_t count) {
     std::vector<std::string_view> parts;

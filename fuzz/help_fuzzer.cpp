@@ -12,7 +12,7 @@ constexpr int NEXT_PAGE_PRESSES = 40;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     FuzzProgram fuzz;
-    fuzz.files.put(HELP_FILE_NAME, inputBytes(data, size));
+    fuzz.put(HELP_FILE_NAME, inputBytes(data, size));
     for (int page : WANTED_PAGES) {
         for (int n = 0; n < NEXT_PAGE_PRESSES; ++n) fuzz.keyboard.push("H");
         fuzz.keyboard.push("X");

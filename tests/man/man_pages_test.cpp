@@ -4,7 +4,6 @@
 
 #include <fstream>
 #include <regex>
-#include <set>
 #include <sstream>
 
 #include "tests/app/tmux_session.h"
@@ -21,10 +20,6 @@ constexpr ManPage PAGES[] = {
     {"gedcom2paf", "man/gedcom2paf.1"},     {"paf2gedcom", "man/paf2gedcom.1"},
     {"kinscope-pdf", "man/kinscope-pdf.1"},
 };
-
-// The programs whose usage text can be asked for without starting anything.
-const std::set<std::string> ANSWERS_HELP = {"kinscope-replay", "gedcom2paf", "paf2gedcom",
-                                            "kinscope-pdf"};
 
 std::string readSource(const std::string& relative) {
     std::ifstream in(sourcePath(relative), std::ios::binary);
@@ -54,7 +49,6 @@ TEST(ManPages, RenderWithoutWarnings) {
 TEST(ManPages, NameEveryOptionOfTheUsageText) {
     const std::regex option("--[a-z0-9][a-z0-9-]*");
     for (const ManPage& man : PAGES) {
-        if (ANSWERS_HELP.count(man.program) == 0) continue;
         SCOPED_TRACE(man.program);
         std::string usage =
             runCommand(shellQuote(binaryPath(man.program)) + " --help 2>&1 </dev/null");

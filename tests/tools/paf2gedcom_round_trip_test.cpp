@@ -56,6 +56,16 @@ TEST(Paf2gedcomRoundTrip, SampleFamilyComesBackUnchanged) {
     expectRoundTrip(sampleFamily());
 }
 
+TEST(Paf2gedcomRoundTrip, AtSignsInNamesAndNotesComeBackAsOne) {
+    expectRoundTrip(
+        "0 HEAD\n1 CHAR UTF-8\n"
+        "0 @I1@ INDI\n1 NAME Ann@@Home /Lee/\n1 NOTE @@ home @@\n2 CONT mail ann@@example.org\n"
+        "1 FAMS @F1@\n"
+        "0 @I2@ INDI\n1 NAME Tom /Lee/\n1 FAMS @F1@\n"
+        "0 @F1@ FAM\n1 HUSB @I2@\n1 WIFE @I1@\n"
+        "0 TRLR\n");
+}
+
 TEST(Paf2gedcomRoundTrip, GeneratedFamilyOf1600ComesBackUnchanged) {
     expectRoundTrip(largeFamilyGedcom(LARGE_FAMILY_SIZE));
 }

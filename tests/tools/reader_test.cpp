@@ -119,6 +119,24 @@ TEST(FamilyTreeRecords, TakeNotesSubmitterAndTitle) {
     EXPECT_NE(tree.notices[1].message().find("line 18: SOUR record"), std::string::npos);
 }
 
+// "@@" in text is one "@"; only a value that is a single @xref@ points to a record.
+TEST(FamilyTreeRecords, ReadDoubledAtSignsInTextAsOne) {
+    const char* text =
+        "0 HEAD\n"
+        "0 @I1@ INDI\n1 NAME Ann@@Home /Lee/\n1 NOTE @@ home @@\n1 NOTE mail ann@@example.org\n"
+        "1 NOTE @N1@\n"
+        "0 @N1@ NOTE kept @@ apart\n"
+        "0 TRLR\n";
+    FamilyTree tree = readFamilyTree(readGedcom(text));
+    ASSERT_EQ(tree.people.size(), 1u);
+    EXPECT_EQ(tree.people[0].name, "Ann@Home /Lee/");
+    ASSERT_EQ(tree.people[0].notes.size(), 3u);
+    EXPECT_EQ(tree.people[0].notes[0].lines, (std::vector<std::string>{"@ home @"}));
+    EXPECT_EQ(tree.people[0].notes[1].lines, (std::vector<std::string>{"mail ann@example.org"}));
+    EXPECT_EQ(tree.people[0].notes[2].lines, (std::vector<std::string>{"kept @ apart"}));
+    EXPECT_TRUE(tree.notices.empty());
+}
+
 }  // namespace
 
 namespace {

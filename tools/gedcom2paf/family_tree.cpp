@@ -104,7 +104,7 @@ void readPerson(Reading& r, const GedcomNode& record) {
             person.idNumber = n.value;
             person.idLine = n.lineNumber;
         } else if (n.tag == "NOTE") {
-            if (!n.value.empty() && n.value.front() == '@' && n.value.back() == '@') {
+            if (n.pointer) {
                 auto found = r.noteRecords.find(n.value);
                 if (found == r.noteRecords.end()) {
                     r.note(n.lineNumber, "note " + n.value + " is not in the file");

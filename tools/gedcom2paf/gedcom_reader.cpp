@@ -13,6 +13,22 @@ bool isBlank(char c) {
     return c == ' ' || c == '\t';
 }
 
+// A pointer value is one @xref@ with no other "@" in it; "@@" in text stands for one "@".
+bool isPointer(std::string_view value) {
+    return value.size() > 2 && value.front() == '@' && value.back() == '@' &&
+           value.find('@', 1) == value.size() - 1;
+}
+
+std::string undoubledAts(std::string_view value) {
+    std::string text;
+    text.reserve(value.size());
+    for (std::size_t i = 0; i < value.size(); ++i) {
+        text += value[i];
+        if (value[i] == '@' && i + 1 < value.size() && value[i + 1] == '@') ++i;
+    }
+    return text;
+}
+
 std::string upper(std::string text) {
     for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     return text;
@@ -42,7 +58,11 @@ GedcomNode parseLine(std::string_view line, int lineNumber) {
     while (i < line.size() && !isBlank(line[i])) ++i;
     if (i == tagStart) throw GedcomError(lineNumber, "a line must have a tag");
     node.tag = upper(std::string(line.substr(tagStart, i - tagStart)));
-    if (i < line.size()) node.value = std::string(line.substr(i + 1));
+    if (i < line.size()) {
+        const std::string_view value = line.substr(i + 1);
+        node.pointer = isPointer(value);
+        node.value = node.pointer ? std::string(value) : undoubledAts(value);
+    }
     return node;
 }
 // "letters changed: Č as C, € as ?"

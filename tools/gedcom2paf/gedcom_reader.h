@@ -12,9 +12,10 @@
 struct GedcomNode {
     int level = 0;
     int lineNumber = 0;
-    std::string xref;   // "@I1@" on a record that has one, else empty
-    std::string tag;    // upper case
-    std::string value;  // the text after the tag and one blank
+    std::string xref;      // "@I1@" on a record that has one, else empty
+    std::string tag;       // upper case
+    std::string value;     // the text after the tag and one blank, "@@" read as "@"
+    bool pointer = false;  // the value is an @xref@ pointing to another record
     std::vector<GedcomNode> children;
 
     const GedcomNode* child(std::string_view childTag) const;  // first with that tag, or null

@@ -5,7 +5,6 @@
 #include <cairo.h>
 #include <fontconfig/fontconfig.h>
 
-#include <cstring>
 #include <memory>
 #include <string_view>
 

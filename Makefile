@@ -5,7 +5,7 @@ DEMO_DIR ?= $(BUILD_DIR)/demo
 DEB_PACKAGES = cmake g++ make pkg-config libncurses-dev libgtest-dev libbenchmark-dev libicu-dev \
   tmux groff-base libcairo2-dev fonts-dejavu-core poppler-utils
 
-.PHONY: all build test run bench install deps clean sanitize
+.PHONY: all build test run bench install deps clean sanitize fuzz-deps fuzz-build fuzz fuzz-regress
 
 all: build
 
@@ -75,5 +75,27 @@ sanitize: deps $(SANITIZE_DIR)/CMakeCache.txt
 	done; \
 	exit $$status
 
+# The libFuzzer harnesses under fuzz/, built with clang in their own folder. `make fuzz` runs
+# each for FUZZ_SECONDS from the seed corpus; `make fuzz-regress` runs each over the corpus once.
+FUZZ_DIR ?= build-fuzz
+FUZZ_SECONDS ?= 60
+FUZZ_PACKAGES = clang libclang-rt-dev
+
+fuzz-deps:
+	@$(MAKE) --no-print-directory deps DEB_PACKAGES="$(FUZZ_PACKAGES)"
+
+$(FUZZ_DIR)/CMakeCache.txt: | deps fuzz-deps
+	cmake -S . -B $(FUZZ_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
+	  -DKINSCOPE_FUZZ=ON
+
+fuzz-build: deps fuzz-deps $(FUZZ_DIR)/CMakeCache.txt
+	cmake --build $(FUZZ_DIR) -j $(JOBS) --target fuzzers
+
+fuzz: fuzz-build
+	fuzz/run.sh $(FUZZ_DIR) $(FUZZ_SECONDS)
+
+fuzz-regress: fuzz-build
+	fuzz/run.sh $(FUZZ_DIR) 0
+
 clean:
-	rm -rf $(BUILD_DIR) $(SANITIZE_DIR)
+	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(FUZZ_DIR)

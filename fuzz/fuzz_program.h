@@ -1,0 +1,37 @@
+#pragma once
+// A fresh program for the fuzz harnesses: the files it reads come from the fuzz input, written
+// into a scratch folder that is its current (and home) directory; keys come from a short
+// script, the screen is the cell model.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/program.h"
+
+struct FuzzProgram {
+    // Empties the scratch folder, so nothing of an earlier input is left there.
+    FuzzProgram();
+    // Writes a file of the input into the scratch folder.
+    void put(const std::string& name, std::string_view bytes) const;
+
+    const std::string& folder;
+    HostFileSystem files;
+    Screen screen;
+    ScriptedKeyboard keyboard;
+    CountingBell bell;
+    FixedClock clock;
+    MemoryBudget memory;
+    CapturePrinter printer;
+    Program program;
+};
+
+// The fuzz input cut at every FILE_SEPARATOR into `count` parts; parts the input lacks are empty
+// and the last part keeps whatever follows.
+inline constexpr std::string_view FILE_SEPARATOR = "%%%%";
+std::vector<std::string_view> splitInput(std::string_view input, std::size_t count);
+
+inline std::string_view inputBytes(const std::uint8_t* data, std::size_t size) {
+    return {reinterpret_cast<const char*>(data), size};
+}

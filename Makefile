@@ -46,8 +46,11 @@ bench: build
 	cd $(BUILD_DIR) && ./kinscope_bench
 
 # Installs under PREFIX (bin, share/kinscope, share/man/man1); DESTDIR stages it elsewhere.
+# Builds only what it installs.
 PREFIX ?= /usr/local
-install: build
+INSTALLED_TARGETS = kinscope kinscope-replay gedcom2paf paf2gedcom kinscope-pdf datafiles
+install: deps $(BUILD_DIR)/CMakeCache.txt
+	cmake --build $(BUILD_DIR) -j $(JOBS) --target $(INSTALLED_TARGETS)
 	DESTDIR="$(DESTDIR)" cmake --install $(BUILD_DIR) --prefix "$(PREFIX)"
 
 # Every target built with AddressSanitizer and UndefinedBehaviorSanitizer in its own folder, and

@@ -85,20 +85,24 @@ void scanNames(benchmark::State& state) {
 }
 BENCHMARK(scanNames);
 
-// The floor: fetch each individual's record and every name record it refers to, and look at
-// their bytes, without decoding anything.
+// The floor: reach each individual's record and every name record it refers to where they
+// lie in memory, and look at their bytes, without copying or decoding anything.
 void rawRecordsFloor(benchmark::State& state) {
     const PafDatabase& db = bench().p.db;
     const int count = db.individualCount;
     constexpr std::size_t REFERENCE_BYTES = 59;  // the name and event fields of the record
     constexpr std::size_t DATE_BYTES = 4, PLACE_BYTES = 8, EVENT_BYTES = 12, FIRST_EVENT = 11;
+    constexpr std::size_t NAME_TEXT = 2;
     for (auto _ : state) {
         unsigned sum = 0;
         for (int rin = 1; rin <= count; ++rin) {
-            const std::string r = db.individualFile.record(rin + 1);
+            const std::string_view r = db.individualFile.recordView(rin + 1);
+            if (r.size() < REFERENCE_BYTES) continue;
             auto touchName = [&](std::size_t offset) {
                 const int ref = readInt16(r, offset);
-                if (ref > 0) sum += static_cast<unsigned char>(db.nameFile.record(ref + 1)[2]);
+                if (ref <= 0) return;
+                const std::string_view name = db.nameFile.recordView(ref + 1);
+                if (name.size() > NAME_TEXT) sum += static_cast<unsigned char>(name[NAME_TEXT]);
             };
             for (std::size_t offset = 0; offset < 8; offset += 2) touchName(offset);
             for (std::size_t event = FIRST_EVENT; event < REFERENCE_BYTES; event += EVENT_BYTES) {

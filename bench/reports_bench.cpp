@@ -2,7 +2,8 @@
 // headless runner runs it: a key script takes the program through the welcome screens to the
 // top menu, and the clock runs from the top menu's reading of the report's key to its reading
 // of the next key after the report's last pause. Printer and KINSCOPE.OUT are off, so the
-// screen pager stops every 21 lines; each stop is answered with Enter.
+// screen pager stops every 21 lines; each stop is answered with Enter. One Ahnentafel runs
+// again with KINSCOPE.OUT on, against the same report with every output off.
 //
 // Against each report stands the raw read of the same records: the individual and marriage
 // records the report's walk reaches, read without decoding a date, a name or a place. The
@@ -261,8 +262,10 @@ void addText(std::vector<std::string>& keys, const std::string& text) {
 // The report's keys from the top menu on: its own answers, the RIN lookup's "I know the RIN",
 // the RIN and its confirmation.
 std::vector<std::string> reportKeys(const std::string& menuKey,
-                                    const std::vector<std::string>& answers, int rin) {
+                                    const std::vector<std::string>& answers, int rin,
+                                    const std::vector<std::string>& beforeReport = {}) {
     std::vector<std::string> keys = TO_TOP_MENU;
+    keys.insert(keys.end(), beforeReport.begin(), beforeReport.end());
     keys.push_back(menuKey);
     for (const std::string& answer : answers) keys.push_back(answer);
     keys.emplace_back("1");
@@ -281,11 +284,13 @@ std::vector<std::string> fullScript(std::vector<std::string> keys) {
     return keys;
 }
 
-void runThroughTopMenu(benchmark::State& state, const std::vector<std::string>& script) {
+// startAt: the index of the report's key in the script.
+void runThroughTopMenu(benchmark::State& state, const std::vector<std::string>& script,
+                       std::size_t startAt = TO_TOP_MENU.size()) {
     long persons = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        auto run = std::make_unique<ReportRun>(script, TO_TOP_MENU.size(), &state);
+        auto run = std::make_unique<ReportRun>(script, startAt, &state);
         // The keyboard starts the clock at the report's key and stops it after the report.
         if (!run->run()) {
             state.SkipWithError("the report did not return to the top menu");
@@ -293,23 +298,39 @@ void runThroughTopMenu(benchmark::State& state, const std::vector<std::string>& 
         }
         persons = run->keyboard.personsOutput();
         run.reset();
+        fs::remove(workDirectory() / "KINSCOPE.OUT");  // each round appends to an empty file
         state.ResumeTiming();
     }
     state.counters["persons"] = static_cast<double>(persons);
 }
 
-void BM_Ahnentafel14Generations(benchmark::State& state) {
-    // The one-time notice goes on with any key; then the generation count.
+// The one-time notice goes on with any key; then the generation count.
+std::vector<std::string> ahnentafelAnswers() {
     std::vector<std::string> answers{ENTER};
     for (char c : std::to_string(AHNENTAFEL_GENERATIONS)) answers.emplace_back(1, c);
     answers.emplace_back(ENTER);
+    return answers;
+}
+
+void BM_Ahnentafel14Generations(benchmark::State& state) {
     static const std::vector<std::string> script =
-        fullScript(reportKeys("1", answers, ahnentafelSubject()));
+        fullScript(reportKeys("1", ahnentafelAnswers(), ahnentafelSubject()));
     runThroughTopMenu(state, script);
     RawDatabase raw;
     state.counters["generations"] = generationsReached(raw.p, ahnentafelSubject());
 }
 BENCHMARK(BM_Ahnentafel14Generations)->Unit(benchmark::kMillisecond);
+
+// The same report with KINSCOPE.OUT on (switched on in the output options before it): every
+// line is also written to the file, and the screen scrolls for 321 lines between stops.
+void BM_Ahnentafel14GenerationsFileOn(benchmark::State& state) {
+    static const std::vector<std::string> FILE_ON = {"8", "2", "6"};
+    static const std::vector<std::string> script =
+        fullScript(reportKeys("1", ahnentafelAnswers(), ahnentafelSubject(), FILE_ON));
+    runThroughTopMenu(state, script, TO_TOP_MENU.size() + FILE_ON.size());
+    fs::remove(workDirectory() / "KINSCOPE.OUT");
+}
+BENCHMARK(BM_Ahnentafel14GenerationsFileOn)->Unit(benchmark::kMillisecond);
 
 void BM_Ahnentafel14GenerationsRawRead(benchmark::State& state) {
     RawDatabase raw;

@@ -136,22 +136,30 @@ void BM_ListPass(benchmark::State& state) {
     reportTransfers(state, reads, writes, records);
 }
 
-// The floor: the same 1600 records sorted by name with std::sort in memory.
+// The floor: the same 1600 records sorted by name with std::sort in memory. The records lie
+// side by side in one text; each round sorts a fresh copy of the views of them, which costs
+// a copy of 1600 pointers and lengths, not of the records.
 void BM_StdSortFloor(benchmark::State& state) {
     SelectBench& b = bench();
-    std::vector<std::string> records;
+    std::string texts;
     {
         SortStore store(b.files);
         fillBySelection(b, store);
         std::string record;
-        while (store.readNextRecord(record)) records.push_back(record);
+        while (store.readNextRecord(record)) texts += record;
     }
+    const std::size_t length = SELECTED_RECORD_LENGTH;
+    std::vector<std::string_view> records;
+    for (std::size_t at = 0; at + length <= texts.size(); at += length) {
+        records.push_back(std::string_view(texts).substr(at, length));
+    }
+    std::vector<std::string_view> sorted(records.size());
     for (auto _ : state) {
-        std::vector<std::string> copy = records;
-        std::sort(copy.begin(), copy.end(), [](const std::string& x, const std::string& y) {
+        std::copy(records.begin(), records.end(), sorted.begin());
+        std::sort(sorted.begin(), sorted.end(), [](std::string_view x, std::string_view y) {
             return recordLess(x, y, SORT_BY_NAME);
         });
-        benchmark::DoNotOptimize(copy.data());
+        benchmark::DoNotOptimize(sorted.data());
     }
     state.counters["records"] = static_cast<double>(records.size());
 }

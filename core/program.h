@@ -10,6 +10,7 @@
 #include "core/select_criteria.h"
 #include "core/settings.h"
 #include "paf/context.h"
+#include "platform/before_wait.h"
 #include "platform/bell.h"
 #include "platform/clock.h"
 #include "platform/files.h"
@@ -29,8 +30,16 @@ struct Platform {
 };
 
 struct Program {
-    explicit Program(Platform platform) : io(platform) {}
+    // Every wait for the user first writes out the report files (frame/program_waits.cpp).
+    explicit Program(Platform platform);
+    Program(const Program&) = delete;
+    Program& operator=(const Program&) = delete;
 
+  private:
+    KeyboardBeforeWait keysAfterFlush_;
+    ClockBeforeWait clockAfterFlush_;
+
+  public:
     Platform io;
     Settings settings;
     RunOptions options;

@@ -63,6 +63,17 @@ bool applyCommandLinePaths(Program& p) {
     return p.options.dataPath && p.options.outputPath;
 }
 
+// A missing output folder named on the command line is offered to be made at once, when the
+// data folder can serve, so a new reports folder needs no trip through the dialog.
+void offerCommandLineOutputFolder(Program& p) {
+    if (!p.options.outputPath) return;
+    if (p.io.files.folderState(p.settings.outputPath) != FolderState::Missing) return;
+    if (!dataFolderProblem(p, p.settings.dataPath).empty()) return;
+    p.io.screen.clear();
+    p.io.screen.setForeground(p.settings.textColor);
+    offerToCreate(p, p.settings.outputPath);
+}
+
 // A command-line folder that cannot serve: what is wrong, for the path dialog to show.
 std::string commandLineProblem(Program& p) {
     if (p.options.dataPath) {
@@ -93,6 +104,7 @@ void loadConfiguration(Program& p) {
     // Folders named on the command line stand in for the stored ones; a damaged record needs
     // the dialog only for what the command line does not give.
     const bool bothNamed = applyCommandLinePaths(p);
+    offerCommandLineOutputFolder(p);
     const std::string problem = commandLineProblem(p);
     if (!problem.empty() || (!sound && !bothNamed)) {
         p.io.bell.beep();

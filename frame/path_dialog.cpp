@@ -78,16 +78,8 @@ std::string askDataPath(Program& p) {
 std::string askOutputPath(Program& p) {
     for (;;) {
         std::string path = askPath(p);
-        if (p.io.files.folderState(path) == FolderState::Missing) {
-            printLine(p.io.screen, NO_FOLDER_TEXT + path);
-            p.io.screen.print(CREATE_QUESTION);
-            readKeyEcho(p);
-            if (p.out.reply != "Y" && p.out.reply != std::string(1, KEY_ENTER)) continue;
-            if (std::string reason = p.io.files.makeFolder(path); !reason.empty()) {
-                refuse(p, CANNOT_CREATE_TEXT + path + ": " + reason);
-                continue;
-            }
-        }
+        if (p.io.files.folderState(path) == FolderState::Missing && !offerToCreate(p, path))
+            continue;
         std::string problem = outputFolderProblem(p, path);
         if (problem.empty()) return path;
         refuse(p, problem);
@@ -95,6 +87,18 @@ std::string askOutputPath(Program& p) {
 }
 
 }  // namespace
+
+bool offerToCreate(Program& p, const std::string& folder) {
+    printLine(p.io.screen, NO_FOLDER_TEXT + folder);
+    p.io.screen.print(CREATE_QUESTION);
+    readKeyEcho(p);
+    if (p.out.reply != "Y" && p.out.reply != std::string(1, KEY_ENTER)) return false;
+    if (std::string reason = p.io.files.makeFolder(folder); !reason.empty()) {
+        refuse(p, CANNOT_CREATE_TEXT + folder + ": " + reason);
+        return false;
+    }
+    return true;
+}
 
 std::string dataFolderProblem(Program& p, const std::string& folder) {
     if (std::string problem = folderProblem(p, folder); !problem.empty()) return problem;

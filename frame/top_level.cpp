@@ -132,6 +132,8 @@ int runProgram(Program& p) {
 void returnToTopMenu(Program& p) {
     for (;;) {
         try {
+            // The report that ended here has all its lines in the files.
+            flushReportFiles(p);
             resetRunState(p);
             p.menuChoice = topMenu(p);
             p.io.screen.clear();
@@ -161,6 +163,7 @@ void goodbye(Program& p, bool configurationRead) {
     if (s.printerMode == WIDE_PRINTER_MODE) {
         p.io.printer.send(std::string(1, CONDENSED_OFF) + LINE_END);
     }
+    flushPrinter(p);
     if (s.asciiFileMode > 0) {
         screen.print(ASCII_REMINDER);
         screen.newLine();

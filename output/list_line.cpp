@@ -18,21 +18,29 @@ bool rightAligned(int row) {
 }
 
 // The item as it stands in a list line: a blank, then the value cut or filled to the width
-// of its column, so every line keeps the columns of its heading.
-std::string itemText(const ListItemValues& items, int row) {
-    if (row == BLANK_SPACES_ROW) return std::string(HeadingItemTable[row].text);
+// of its column, so every line keeps the columns of its heading. Appended where it stands.
+void appendItem(std::string& line, const ListItemValues& items, int row) {
+    if (row == BLANK_SPACES_ROW) {
+        line += HeadingItemTable[row].text;
+        return;
+    }
     const std::size_t width = static_cast<std::size_t>(HeadingItemTable[row].columns) - 1;
-    std::string value = items[static_cast<std::size_t>(row)].substr(0, width);
-    const std::string fill(width - value.size(), ' ');
-    return " " + (rightAligned(row) ? fill + value : value + fill);
+    const std::string_view value =
+        std::string_view(items[static_cast<std::size_t>(row)]).substr(0, width);
+    line += ' ';
+    if (rightAligned(row)) line.append(width - value.size(), ' ');
+    line += value;
+    if (!rightAligned(row)) line.append(width - value.size(), ' ');
 }
 
 std::string joinedLine(const ListItemValues& items, std::span<const int> order,
                        const char* separator) {
+    constexpr std::size_t WIDEST_LINE = 160;
     std::string line;
+    line.reserve(WIDEST_LINE);
     for (int row : order.subspan(1)) {
         if (row == 0) break;
-        line += itemText(items, row);
+        appendItem(line, items, row);
         line += separator;
     }
     return line;
@@ -45,7 +53,10 @@ void emitListLine(Program& p, const ListItemValues& items, int count, int& scree
     const Settings& s = p.settings;
     const HeadingState& h = p.headings;
     const std::string line80 = joinedLine(items, h.listOrder80, "");
-    const std::string line130 = joinedLine(items, h.listOrder130, "");
+    // The 130-column line only for the outputs that take it.
+    const bool wide = (s.printerMode > 0 && s.printerMode != PRINTER_80_COLUMNS) ||
+                      (s.asciiFileMode > 0 && s.asciiFileMode != ASCII_FILE_80_COLUMNS);
+    const std::string line130 = wide ? joinedLine(items, h.listOrder130, "") : std::string();
 
     p.io.screen.setColors(s.textColor, s.backgroundColor, s.borderColor);
     showCountedLine(p, line80, count, screenLine, screenPage, p.out.reply);

@@ -65,6 +65,32 @@ void writeLine(Program& p, std::unique_ptr<AppendFile>& file, const char* name, 
     }
 }
 
+// Held-back lines that cannot be written switch their output off, as a failed write does.
+void flushFile(Program& p, std::unique_ptr<AppendFile>& file, const char* name, int& mode) {
+    if (!file) return;
+    try {
+        file->flush();
+    } catch (const FatalError& error) {
+        file.reset();
+        mode = 0;
+        alert(p, name + std::string(NOT_WRITTEN) + reason(error));
+    }
+}
+
+// The last lines are written before the file is let go, so a failure is reported.
+void closeFile(Program& p, std::unique_ptr<AppendFile>& file, const char* name, int& mode) {
+    flushFile(p, file, name, mode);
+    file.reset();
+}
+
+// A printer that fails is let go and switched off; the report goes on without it.
+void printerFailed(Program& p, const FatalError& error) {
+    p.io.printer.close();
+    p.io.printer.setLineWidth(PRINTER_NARROW_WIDTH);
+    p.settings.printerMode = 0;
+    alert(p, PRINTER_SPOOL_NAME + std::string(NOT_WRITTEN) + reason(error));
+}
+
 }  // namespace
 
 bool openAsciiFile(Program& p) {
@@ -72,7 +98,7 @@ bool openAsciiFile(Program& p) {
 }
 
 void closeAsciiFile(Program& p) {
-    p.outputFiles.asciiFile.reset();
+    closeFile(p, p.outputFiles.asciiFile, ASCII_FILE_NAME, p.settings.asciiFileMode);
 }
 
 bool openSpreadsheetFile(Program& p) {
@@ -80,12 +106,28 @@ bool openSpreadsheetFile(Program& p) {
 }
 
 void closeSpreadsheetFile(Program& p) {
-    p.outputFiles.spreadsheetFile.reset();
+    closeFile(p, p.outputFiles.spreadsheetFile, SPREADSHEET_FILE_NAME,
+              p.settings.spreadsheetFileOn);
 }
 
 void closeOutputFiles(Program& p) {
     closeAsciiFile(p);
     closeSpreadsheetFile(p);
+}
+
+void flushReportFiles(Program& p) {
+    flushFile(p, p.outputFiles.asciiFile, ASCII_FILE_NAME, p.settings.asciiFileMode);
+    flushFile(p, p.outputFiles.spreadsheetFile, SPREADSHEET_FILE_NAME,
+              p.settings.spreadsheetFileOn);
+    flushPrinter(p);
+}
+
+void flushPrinter(Program& p) {
+    try {
+        p.io.printer.flush();
+    } catch (const FatalError& error) {
+        printerFailed(p, error);
+    }
 }
 
 void writeAsciiLine(Program& p, std::string_view text) {
@@ -109,15 +151,11 @@ bool openPrinter(Program& p) {
 
 namespace {
 
-// A printer that fails is let go and switched off; the report goes on without it.
 void sendToPrinter(Program& p, const std::string& bytes) {
     try {
         p.io.printer.send(bytes);
     } catch (const FatalError& error) {
-        p.io.printer.close();
-        p.io.printer.setLineWidth(PRINTER_NARROW_WIDTH);
-        p.settings.printerMode = 0;
-        alert(p, PRINTER_SPOOL_NAME + std::string(NOT_WRITTEN) + reason(error));
+        printerFailed(p, error);
     }
 }
 

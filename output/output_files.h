@@ -15,6 +15,13 @@ void closeAsciiFile(Program& p);
 bool openSpreadsheetFile(Program& p);
 void closeSpreadsheetFile(Program& p);
 void closeOutputFiles(Program& p);
+// KINSCOPE.OUT, KINSCOPE.DTA and the printer spool get every line written so far. Lines wait
+// in buffers otherwise; this runs at every wait for the user, at the end of every report and
+// when an output is switched off, so nothing the screen showed as written is missing.
+// A file or printer whose lines cannot be written is switched off with the alert, as for a
+// failed write.
+void flushReportFiles(Program& p);
+void flushPrinter(Program& p);
 // The report lines: text + CR LF. A line end (10, 13), form feed (12) or end-of-file mark (26)
 // in the text, which only database text can bring, is written as a blank: in a report file it
 // would break the line or cut the file at the next append. With --utf8 the files get UTF-8 and

@@ -246,6 +246,7 @@ void togglePrinter(Program& p) {
             mode = OUTPUT_OFF;
             p.io.printer.setLineWidth(PRINTER_NARROW_WIDTH);
             printLine(p, std::string(1, CONDENSED_OFF));
+            flushPrinter(p);  // all that was printed is in the spool once it is off
             break;
     }
 }

@@ -40,9 +40,7 @@ void loadEvent(const PafContext& p, const EventTarget& e) {
     PafDate date = decodePafDate(e.eventCode, e.stored);
     e.parts = dateParts(date);
     e.text = std::move(date.text);
-    PlaceLines lines = placeLines(p.db, e.placeRefs);
-    e.place1 = std::move(lines.line1);
-    e.place2 = std::move(lines.line2);
+    buildPlaceLines(p.db, e.placeRefs, e.place1, e.place2);
     if (e.endOfLife) p.person.deathOrBurialSeen = 1;
 }
 
@@ -111,16 +109,33 @@ Identity loadIdentity(PafContext p, int rin) {
 
 void loadIndividual(PafContext p) {
     CurrentIndividual& c = p.person;
-    Identity id = loadIdentity(p, c.currentRin);
-    c.currentNameSurnameFirst = std::move(id.surnameFirst);
-    c.currentNameGivenFirst = std::move(id.givenFirst);
-    c.currentName = std::move(id.displayName);
-    c.currentIdNumber = std::move(id.idNumber);
-    c.currentSex = id.sex;
-    c.currentParentsMrin = id.parentsMrin;
-    c.currentMrin = id.ownMrin;
-
     const IndividualRecord& r = p.db.individual;
+    // The texts are written into the current block, which keeps their room from load to load.
+    if (isPerson(p.db, c.currentRin)) {
+        readIndividual(p.db, c.currentRin);
+        c.currentIdNumber.assign(r.idNumber, 0, r.idNumber.find('\0'));
+        if (c.currentIdNumber.size() < ID_NUMBER_LENGTH)
+            c.currentIdNumber.resize(ID_NUMBER_LENGTH, ' ');
+        NameForms forms{std::move(c.currentNameSurnameFirst), std::move(c.currentNameGivenFirst),
+                        std::move(c.currentName)};
+        buildNameForms(p.db, p.names, r, forms);
+        c.currentNameSurnameFirst = std::move(forms.surnameFirst);
+        c.currentNameGivenFirst = std::move(forms.givenFirst);
+        c.currentName = std::move(forms.displayName);
+        c.currentSex = r.sex;
+        c.currentParentsMrin = r.parentsMrin;
+        c.currentMrin = r.ownMrin;
+    } else {
+        Identity id = loadIdentity(p, c.currentRin);
+        c.currentNameSurnameFirst = std::move(id.surnameFirst);
+        c.currentNameGivenFirst = std::move(id.givenFirst);
+        c.currentName = std::move(id.displayName);
+        c.currentIdNumber = std::move(id.idNumber);
+        c.currentSex = id.sex;
+        c.currentParentsMrin = id.parentsMrin;
+        c.currentMrin = id.ownMrin;
+    }
+
     const EventTarget events[] = {
         {'b', r.birthDate, r.birthPlaceRefs, c.birthText, c.birth, c.birthPlace1, c.birthPlace2,
          false},

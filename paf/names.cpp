@@ -1,5 +1,8 @@
 #include "paf/names.h"
 
+#include <algorithm>
+#include <array>
+
 #include "paf/database.h"
 #include "paf/text.h"
 
@@ -24,16 +27,14 @@ std::string_view pieceView(PafDatabase& db, int ref) {
 
 // One place line: a level, and ", " and the next level when that one is not empty. The levels
 // are read in order, level before detail.
-std::string placeLine(PafDatabase& db, int levelRef, int detailRef) {
-    std::string line;
-    line.reserve(NAME_ROOM);
+void buildPlaceLine(PafDatabase& db, int levelRef, int detailRef, std::string& line) {
+    line.clear();
     appendCollapsed(line, pieceView(db, levelRef));
     const std::string_view detail = pieceView(db, detailRef);
     if (!detail.empty()) {
         appendCollapsed(line, LEVEL_SEPARATOR);
         appendCollapsed(line, detail);
     }
-    return line;
 }
 
 }  // namespace
@@ -42,32 +43,53 @@ std::string namePieceText(PafDatabase& db, int ref) {
     return std::string(pieceView(db, ref));
 }
 
-NameForms nameForms(PafDatabase& db, NameStyle style, const IndividualRecord& record) {
-    std::string surname = namePieceText(db, record.surnameRef);
-    std::string given;
-    given.reserve(NAME_ROOM);
+void buildNameForms(PafDatabase& db, NameStyle style, const IndividualRecord& record,
+                    NameForms& forms) {
+    // The surname is kept while the given names are read over the name buffer.
+    std::array<char, NAME_PIECE_LENGTH> surnameText{};
+    const std::string_view stored = pieceView(db, record.surnameRef);
+    std::copy(stored.begin(), stored.end(), surnameText.begin());
+    if (style.surnameCaps == 1) {
+        std::transform(surnameText.begin(), surnameText.begin() + static_cast<long>(stored.size()),
+                       surnameText.begin(), [](char c) { return toUpperCase(c); });
+    }
+    const std::string_view surname(surnameText.data(), stored.size());
+
+    std::string& given = forms.givenFirst;
+    given.clear();
     appendCollapsed(given, pieceView(db, record.givenRef1));
     appendCollapsed(given, BLANK);
     appendCollapsed(given, pieceView(db, record.givenRef2));
     appendCollapsed(given, BLANK);
     appendCollapsed(given, pieceView(db, record.givenRef3));
-    if (style.surnameCaps == 1) surname = toUpperCase(surname);
 
-    NameForms forms;
-    forms.surnameFirst.reserve(NAME_ROOM);
+    forms.surnameFirst.clear();
     appendCollapsed(forms.surnameFirst, surname);
     appendCollapsed(forms.surnameFirst, BLANK);
     appendCollapsed(forms.surnameFirst, given);
-    forms.givenFirst = std::move(given);
-    appendCollapsed(forms.givenFirst, BLANK);
-    appendCollapsed(forms.givenFirst, surname);
-    forms.displayName = style.surnameFirst == 1 ? forms.surnameFirst : forms.givenFirst;
+    appendCollapsed(given, BLANK);
+    appendCollapsed(given, surname);
+    forms.displayName.assign(style.surnameFirst == 1 ? forms.surnameFirst : forms.givenFirst);
+}
+
+NameForms nameForms(PafDatabase& db, NameStyle style, const IndividualRecord& record) {
+    NameForms forms;
+    forms.surnameFirst.reserve(NAME_ROOM);
+    forms.givenFirst.reserve(NAME_ROOM);
+    buildNameForms(db, style, record, forms);
     return forms;
+}
+
+void buildPlaceLines(PafDatabase& db, const PlaceRefs& refs, std::string& line1,
+                     std::string& line2) {
+    buildPlaceLine(db, refs[0], refs[1], line1);
+    buildPlaceLine(db, refs[2], refs[3], line2);
 }
 
 PlaceLines placeLines(PafDatabase& db, const PlaceRefs& refs) {
     PlaceLines lines;
-    lines.line1 = placeLine(db, refs[0], refs[1]);
-    lines.line2 = placeLine(db, refs[2], refs[3]);
+    lines.line1.reserve(NAME_ROOM);
+    lines.line2.reserve(NAME_ROOM);
+    buildPlaceLines(db, refs, lines.line1, lines.line2);
     return lines;
 }

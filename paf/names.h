@@ -19,3 +19,8 @@ struct PlaceLines {
 std::string namePieceText(PafDatabase& db, int ref);
 NameForms nameForms(PafDatabase& db, NameStyle style, const IndividualRecord& record);
 PlaceLines placeLines(PafDatabase& db, const PlaceRefs& refs);
+// The same, written into the caller's texts, which keep their room from load to load.
+void buildNameForms(PafDatabase& db, NameStyle style, const IndividualRecord& record,
+                    NameForms& forms);
+void buildPlaceLines(PafDatabase& db, const PlaceRefs& refs, std::string& line1,
+                     std::string& line2);

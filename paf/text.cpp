@@ -30,18 +30,21 @@ constexpr std::array<unsigned char, 256> CAPITALS = [] {
 }  // namespace
 
 void appendCollapsed(std::string& out, std::string_view text) {
-    // Copies the stretches between dropped blanks whole.
-    std::size_t start = 0;
-    bool lastBlank = !out.empty() && out.back() == ' ';
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const bool blank = text[i] == ' ';
-        if (blank && lastBlank) {
-            out.append(text.data() + start, i - start);
-            start = i + 1;
-        }
+    if (text.empty()) return;
+    // The text is copied straight behind the line in one pass, dropped blanks skipped, and the
+    // line then cut to what was kept: no append per stretch.
+    const std::size_t start = out.size();
+    out.resize(start + text.size());
+    char* const first = out.data() + start;
+    char* kept = first;
+    bool lastBlank = start > 0 && first[-1] == ' ';
+    for (const char c : text) {
+        const bool blank = c == ' ';
+        *kept = c;
+        kept += !(blank && lastBlank);
         lastBlank = blank;
     }
-    out.append(text.data() + start, text.size() - start);
+    out.resize(start + static_cast<std::size_t>(kept - first));
 }
 
 std::string collapseBlanks(std::string_view text) {

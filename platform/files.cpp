@@ -13,6 +13,7 @@
 
 #include "platform/cp437.h"
 #include "platform/fatal.h"
+#include "platform/held_back_bytes.h"
 
 namespace fs = std::filesystem;
 
@@ -142,21 +143,25 @@ class HostRecordFile : public RecordFile, private FdHolder {
 
 class HostAppendFile : public AppendFile, private FdHolder {
   public:
-    using FdHolder::FdHolder;
+    HostAppendFile(int fd, std::string path) : FdHolder(fd, path), heldBack_(fd, path) {}
+    ~HostAppendFile() override {
+        try {
+            heldBack_.writeOut();
+        } catch (const FatalError&) {
+            // Closing after a failure or during a fatal error: nothing can report it now.
+        }
+    }
 
     void positionAtEnd() {
         cutAtEndMark(fd_, path_);
         if (::lseek(fd_, 0, SEEK_END) < 0) throw FatalError("seek", path_, errorText());
     }
 
-    void write(std::string_view bytes) override {
-        while (!bytes.empty()) {
-            ssize_t n = ::write(fd_, bytes.data(), bytes.size());
-            if (n < 0 && errno == EINTR) continue;
-            if (n <= 0) throw FatalError("write", path_, errorText());
-            bytes.remove_prefix(static_cast<std::size_t>(n));
-        }
-    }
+    void write(std::string_view bytes) override { heldBack_.add(bytes); }
+    void flush() override { heldBack_.writeOut(); }
+
+  private:
+    HeldBackBytes heldBack_;
 };
 
 int openFile(const std::string& path, int flags) {

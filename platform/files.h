@@ -19,11 +19,14 @@ class RecordFile {
 };
 
 // A text file opened for appending. If an end-of-file mark (0x1A) stands within the last
-// 256 bytes of the existing file, writing starts at the first such mark.
+// 256 bytes of the existing file, writing starts at the first such mark. Written bytes are
+// held back and reach the file at flush(), when the buffer fills, when the file is closed
+// (its destructor, which never throws) and when a signal ends the program.
 class AppendFile {
   public:
     virtual ~AppendFile() = default;
     virtual void write(std::string_view bytes) = 0;  // fatal on failure
+    virtual void flush() = 0;                        // fatal on failure
 };
 
 // What a folder path names on the host.

@@ -54,3 +54,7 @@ void SpoolPrinter::send(std::string_view bytes) {
     if (!spool_) open();
     spool_->write(encodeReportText(filter_.apply(bytes), encoding_));
 }
+
+void SpoolPrinter::flush() {
+    if (spool_) spool_->flush();
+}

@@ -24,6 +24,8 @@ class Printer {
     virtual void open() {}
     // Lets go of the printer after a fault; the next line or open() tries again.
     virtual void close() {}
+    // What was sent reaches the spool now; fatal on failure.
+    virtual void flush() {}
 };
 
 // Applies the line width to a byte stream; shared by the spool printer and the test double.
@@ -48,6 +50,7 @@ class SpoolPrinter : public Printer {
     // encoding is not appended to.
     void open() override;
     void close() override { spool_.reset(); }
+    void flush() override;
 
   private:
     FileSystem& files_;

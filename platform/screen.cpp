@@ -122,14 +122,17 @@ ScreenBlock Screen::saveBlock(int row, int column, int height, int width) const 
     std::size_t size = static_cast<std::size_t>(height) * width;
     block.chars.assign(size, static_cast<char>(BLANK));
     block.attrs.assign(size, static_cast<char>(MISSING_ATTRIBUTE));
+    // Only the part of the block on the screen is read; the rest stays blank.
+    const int firstColumn = std::max(column, 1);
+    const int lastColumn = std::min(column + width - 1, SCREEN_COLUMNS);
     for (int k = 0; k < height; ++k) {
-        for (int j = 0; j < width; ++j) {
-            int r = row + k, c = column + j;
-            if (r < 1 || r > SCREEN_ROWS || c < 1 || c > SCREEN_COLUMNS) continue;
-            std::size_t index = static_cast<std::size_t>(k) * width + j;
-            const Cell& source = cell(r, c);
-            block.chars[index] = static_cast<char>(source.ch);
-            block.attrs[index] = static_cast<char>(source.attr);
+        const int r = row + k;
+        if (r < 1 || r > SCREEN_ROWS) continue;
+        const Cell* source = &cells_[static_cast<std::size_t>(r - 1) * SCREEN_COLUMNS];
+        for (int c = firstColumn; c <= lastColumn; ++c) {
+            const std::size_t index = static_cast<std::size_t>(k) * width + (c - column);
+            block.chars[index] = static_cast<char>(source[c - 1].ch);
+            block.attrs[index] = static_cast<char>(source[c - 1].attr);
         }
     }
     return block;

@@ -65,6 +65,9 @@ bool recordLess(std::string_view a, std::string_view b, int sortKey) {
 
 void sortRecords(SortStore& store, int sortKey) {
     PartitionStack stack;
+    // One copy of the pivot record at a time, kept in the same text.
+    std::string pivot;
+    pivot.reserve(static_cast<std::size_t>(store.recordLength));
     if (store.recordTotal > 0) stack.push(0, store.recordTotal - 1);
     while (!stack.empty()) {
         auto [first, last] = stack.pop();
@@ -72,7 +75,7 @@ void sortRecords(SortStore& store, int sortKey) {
             int i = first;
             int j = last;
             const int mid = (first + last) / 2;
-            const std::string pivot(store.getRecord(mid, store.locateBlock(mid, i, j)));
+            pivot.assign(store.getRecord(mid, store.locateBlock(mid, i, j)));
             do {
                 int bufferI = store.locateBlock(i, j, mid);
                 while (recordLess(store.getRecord(i, bufferI), pivot, sortKey)) {

@@ -1,5 +1,6 @@
 #include "select/sort_store.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/fatal.h"
@@ -25,9 +26,11 @@ int SortStore::prepare(long freeBytes, int length) {
     if (free > SORT_MEMORY_CAP) free = SORT_MEMORY_CAP;
     lastBuffer = static_cast<int>(std::lround((static_cast<double>(free) - 0.5) / blockBytes));
     buffers.assign(static_cast<std::size_t>(lastBuffer) + 1, SortBuffer{});
+    bufferOfBlock.clear();
     currentBuffer = 0;
     currentBlock = 0;
-    buffers[0] = SortBuffer{std::string(static_cast<std::size_t>(blockBytes), ' '), 0, true};
+    buffers[0] = SortBuffer{std::string(static_cast<std::size_t>(blockBytes), ' '), -1, true};
+    assignBlock(0, 0);
     nextPosition = 0;
     nextByte = 0;
     recordTotal = 0;
@@ -47,8 +50,9 @@ void SortStore::addRecord(std::string_view record) {
         }
         ++currentBlock;
         SortBuffer& buffer = buffers[static_cast<std::size_t>(currentBuffer)];
-        buffer =
-            SortBuffer{std::string(static_cast<std::size_t>(blockBytes), ' '), currentBlock, true};
+        buffer.text.assign(static_cast<std::size_t>(blockBytes), ' ');
+        buffer.modified = true;
+        assignBlock(currentBuffer, currentBlock);
         nextPosition = 1;
         nextByte = 1;
     }
@@ -56,10 +60,13 @@ void SortStore::addRecord(std::string_view record) {
         nextPosition = 1;
         nextByte = 1;
     }
-    std::string text(record.substr(0, static_cast<std::size_t>(recordLength)));
-    text.resize(static_cast<std::size_t>(recordLength), ' ');
-    buffers[static_cast<std::size_t>(currentBuffer)].text.replace(
-        static_cast<std::size_t>(nextByte - 1), text.size(), text);
+    // The record's characters, cut or filled with blanks to the record length.
+    const std::string_view text = record.substr(0, static_cast<std::size_t>(recordLength));
+    std::string& block = buffers[static_cast<std::size_t>(currentBuffer)].text;
+    const auto start = static_cast<std::size_t>(nextByte - 1);
+    block.replace(start, text.size(), text);
+    std::fill_n(block.begin() + static_cast<long>(start + text.size()),
+                static_cast<std::size_t>(recordLength) - text.size(), ' ');
     ++recordTotal;
     ++nextPosition;
     nextByte += recordLength;
@@ -67,8 +74,9 @@ void SortStore::addRecord(std::string_view record) {
 
 int SortStore::locateBlock(int n, int keep1, int keep2) {
     const int block = n / recordsPerBlock;
-    for (int b = 0; b <= lastBuffer; ++b) {
-        if (buffers[static_cast<std::size_t>(b)].block == block) return b;
+    if (block >= 0 && block < static_cast<int>(bufferOfBlock.size())) {
+        const int held = bufferOfBlock[static_cast<std::size_t>(block)];
+        if (held >= 0) return held;
     }
     // Every block is in a buffer or in the open work file, so this is an internal fault.
     if (!workFileOpen) throw FatalError("Can't find record", std::to_string(n));
@@ -97,13 +105,12 @@ std::string_view SortStore::getRecord(int n, int buffer) const {
 }
 
 void SortStore::swapRecords(int nA, int bufferA, int nB, int bufferB) {
-    const std::string copyA(getRecord(nA, bufferA));
-    const std::string copyB(getRecord(nB, bufferB));
-    const auto length = static_cast<std::size_t>(recordLength);
     SortBuffer& a = buffers[static_cast<std::size_t>(bufferA)];
     SortBuffer& b = buffers[static_cast<std::size_t>(bufferB)];
-    a.text.replace(static_cast<std::size_t>((nA % recordsPerBlock) * recordLength), length, copyB);
-    b.text.replace(static_cast<std::size_t>((nB % recordsPerBlock) * recordLength), length, copyA);
+    // Two records never overlap, so their characters change places where they stand.
+    char* recordA = a.text.data() + (nA % recordsPerBlock) * recordLength;
+    char* recordB = b.text.data() + (nB % recordsPerBlock) * recordLength;
+    if (recordA != recordB) std::swap_ranges(recordA, recordA + recordLength, recordB);
     a.modified = true;
     b.modified = true;
 }
@@ -121,11 +128,21 @@ bool SortStore::readNextRecord(std::string& record) {
 
 void SortStore::clear() {
     buffers.clear();
+    bufferOfBlock.clear();
     readIndex = 0;
     discardWorkFile();
     nextPosition = 0;
     nextByte = 0;
     recordTotal = 0;
+}
+
+void SortStore::assignBlock(int buffer, int block) {
+    SortBuffer& held = buffers[static_cast<std::size_t>(buffer)];
+    if (held.block >= 0) bufferOfBlock[static_cast<std::size_t>(held.block)] = -1;
+    if (block >= static_cast<int>(bufferOfBlock.size()))
+        bufferOfBlock.resize(static_cast<std::size_t>(block) + 1, -1);
+    bufferOfBlock[static_cast<std::size_t>(block)] = buffer;
+    held.block = block;
 }
 
 void SortStore::openWorkFile() {
@@ -154,8 +171,8 @@ void SortStore::readBlock(SortBuffer& buffer, int block) {
         failWorkFile("read", e);
     }
     buffer.text.resize(static_cast<std::size_t>(blockBytes), ' ');
-    buffer.block = block;
     buffer.modified = false;
+    assignBlock(static_cast<int>(&buffer - buffers.data()), block);
     ++blockReads;
 }
 

@@ -60,12 +60,18 @@ class SortStore {
     int recordTotal = 0;
     int readIndex = 0;
     bool workFileOpen = false;
+    // For each block (from 0) the buffer holding it, -1 when it is only in the work file. A
+    // block is in one buffer at most, so this finds what a scan of the buffers would.
+    std::vector<int> bufferOfBlock;
 
     // Whole-block transfers to and from the work file, for the benchmarks.
     long blockReads = 0;
     long blockWrites = 0;
 
   private:
+    // Puts block into the buffer (its text is the caller's), taking the buffer's old block out
+    // of the index.
+    void assignBlock(int buffer, int block);
     void openWorkFile();
     void writeBlock(SortBuffer& buffer);
     void readBlock(SortBuffer& buffer, int block);

@@ -15,6 +15,7 @@
 
 #include "platform/cp437.h"
 #include "platform/fatal.h"
+#include "platform/held_back_bytes.h"
 #include "platform/key_decoder.h"
 #include "platform/pc_colors.h"
 
@@ -44,6 +45,8 @@ struct SignalRestore {
 SignalRestore signalRestore;
 
 extern "C" void restoreAndExit(int signal) {
+    // Report lines written before the signal still reach their files.
+    writeHeldBackBytes();
     if (signalRestore.armed) {
         ssize_t ignored = ::write(STDOUT_FILENO, signalRestore.sequence, signalRestore.length);
         (void)ignored;
@@ -62,10 +65,13 @@ void appendCapability(const char* name) {
 }
 
 void installSignalHandlers() {
+    constexpr int ENDING_SIGNALS[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
     struct sigaction action {};
     action.sa_handler = restoreAndExit;
+    // One handler at a time: a second signal waits until the first has ended the program.
     sigemptyset(&action.sa_mask);
-    for (int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) sigaction(signal, &action, nullptr);
+    for (int signal : ENDING_SIGNALS) sigaddset(&action.sa_mask, signal);
+    for (int signal : ENDING_SIGNALS) sigaction(signal, &action, nullptr);
 }
 
 // Glyphs need a UTF-8 locale; the host's is used when it is one.

@@ -2,6 +2,9 @@
 // folder with a new home: the configuration is made from the installed copy.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include "tests/app/tmux_session.h"
 #include "tests/support/test_program.h"
 #include "tools/gedcom2paf/builder.h"
@@ -41,8 +44,10 @@ struct Installed : ::testing::Test {
 };
 
 TEST_F(Installed, ProgramsDataFilesAndTheirPlaces) {
-    for (const char* file : {"bin/kinscope", "bin/kinscope-replay", "bin/gedcom2paf",
-                             "share/kinscope/KINSCOPE.CFN", "share/kinscope/KINSCOPE.HLP"}) {
+    for (const char* file :
+         {"bin/kinscope", "bin/kinscope-replay", "bin/gedcom2paf", "bin/paf2gedcom",
+          "bin/kinscope-pdf", "share/kinscope/KINSCOPE.CFN", "share/kinscope/KINSCOPE.HLP",
+          "share/man/man1/kinscope.1", "share/man/man1/kinscope-replay.1"}) {
         EXPECT_TRUE(fs::is_regular_file(prefix + "/" + file)) << file;
     }
     const std::string home = dir.str() + "/home";
@@ -54,6 +59,32 @@ TEST_F(Installed, ProgramsDataFilesAndTheirPlaces) {
     EXPECT_EQ(run(home, program("kinscope") + " --colour"),
               "kinscope: unknown option --colour\n"
               "usage: kinscope [--utf8] [DATA_DIR [OUTPUT_DIR]]\nstatus=2\n");
+}
+
+TEST_F(Installed, TheInstalledKinscopeOnATerminal) {
+    const std::string home = dir.str() + "/home";
+    const std::string command = "cd " + shellQuote(work) +
+                                " && env -u XDG_CONFIG_HOME HOME=" + shellQuote(home) + " " +
+                                program("kinscope") +
+                                " '../my paf' '../my reports' 2>../errors.txt; echo $? > "
+                                "../exit.txt; exec sleep 600";
+    TmuxSession pane(dir, "sh -c " + shellQuote(command), 80, 25);
+    ASSERT_TRUE(pane.waitForText("W E L C O M E")) << dir.read("errors.txt") << pane.text().front();
+    pane.sendKeys({"Enter"});
+    ASSERT_TRUE(pane.waitForText("GETTING STARTED"));
+    pane.sendKeys({"Enter"});
+    ASSERT_TRUE(pane.waitForText("files are located in ../my paf/"));
+    pane.sendKeys({"Y"});
+    ASSERT_TRUE(pane.waitForText("KINSCOPE TOP MENU"));
+    pane.sendKeys({"0"});
+    ASSERT_TRUE(pane.waitForText("Thank you for using KINSCOPE"));
+    for (int attempt = 0; attempt < 100 && !dir.exists("exit.txt"); ++attempt) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_EQ(dir.read("exit.txt"), "0\n") << dir.read("errors.txt");
+    EXPECT_TRUE(fs::is_regular_file(home + "/.config/kinscope/KINSCOPE.CFN"));
+    EXPECT_TRUE(fs::is_empty(work));
 }
 
 TEST_F(Installed, RunFromAnEmptyFolderWithANewHome) {

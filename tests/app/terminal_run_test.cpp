@@ -192,6 +192,29 @@ TEST_F(TerminalRun, SignalsEndTheProgramAndRestoreTheTerminal) {
     }
 }
 
+// KINSCOPE.OUT is written through a buffer; every wait for a key writes it out first, so a
+// program killed there (no handler runs for SIGKILL) leaves every line the screen showed.
+TEST_F(TerminalRun, AProgramEndedAtAKeyWaitLeavesTheReportLinesItShowedInTheFile) {
+    TmuxSession pane(dir, command(), WIDTH, HEIGHT);
+    reachTopMenu(pane);
+    pane.sendKeys({"8", "2", "6"});  // KINSCOPE.OUT on, back to the top menu
+    ASSERT_TRUE(pane.waitForText("File  ( 80 column)... ON"));
+    // The Ahnentafel of Ann Smith (RIN 3): the notice, all generations, "I know the RIN".
+    pane.sendKeys({"1", "Enter", "Enter", "1"});
+    pane.sendText("3");
+    pane.sendKeys({"Enter", "Y"});
+    ASSERT_TRUE(pane.waitForText("Press any key to continue"));
+    ASSERT_TRUE(pane.waitForText("3 Mary Jones"));
+    const std::string shell = pane.format("#{pane_pid}");
+    runCommand("kill -KILL $(pgrep -P " + shell + ")");
+    EXPECT_EQ(waitForFile("exit.txt"), "137\n");
+    const std::string file = dir.read("KINSCOPE.OUT");
+    for (const char* line :
+         {"    1 Ann Smith\r\n", "    2 John Smith\r\n", "    3 Mary Jones\r\n"}) {
+        EXPECT_NE(file.find(line), std::string::npos) << file;
+    }
+}
+
 TEST_F(TerminalRun, FatalErrorRestoresTheTerminalAndNamesTheFailure) {
     fs::remove(dir.path() / "KINSCOPE.HLP");
     fs::create_directory(dir.path() / "KINSCOPE.HLP");  // the help file cannot be read

@@ -152,6 +152,32 @@ TEST(PathDialog, CommandLineFoldersNeedNoStoredPaths) {
     EXPECT_EQ(r.rig.program.settings.outputPath, "out/");
 }
 
+TEST(PathDialog, AMissingCommandLineOutputFolderIsOfferedToBeMadeAtOnce) {
+    PathRig r;
+    r.rig.program.options.dataPath = r.at("Fam/");
+    r.rig.program.options.outputPath = r.at("reports");
+    r.rig.keyboard.push("Y");                        // create it
+    r.rig.keyboard.push(std::string(1, KEY_ENTER));  // the paths are what I want
+    loadConfiguration(r.rig.program);
+    EXPECT_TRUE(fs::is_directory(r.at("reports")));
+    EXPECT_EQ(r.rig.row(11), "Your PAF (xxxxxxxx.DAT) files are located in " + r.at("Fam/"));
+    EXPECT_EQ(r.rig.bell.count, 0);
+    EXPECT_EQ(r.rig.keyboard.remaining(), 0u);
+}
+
+TEST(PathDialog, ARefusedCommandLineOutputFolderLeadsToTheDialog) {
+    PathRig r;
+    r.rig.program.options.dataPath = r.at("Fam/");
+    r.rig.program.options.outputPath = r.at("reports");
+    r.rig.keyboard.push("n");
+    typeAnswer(r.rig, "Fam");
+    typeAnswer(r.rig, "out");
+    loadConfiguration(r.rig.program);
+    EXPECT_FALSE(fs::exists(r.at("reports")));
+    EXPECT_EQ(r.rig.row(1), "There is no folder " + r.at("reports/"));
+    EXPECT_EQ(r.rig.program.settings.outputPath, r.at("out/"));
+}
+
 TEST(PathDialog, AMistypedCommandLineFolderLeadsToTheDialogNamingIt) {
     PathRig r;
     storeSettings(r.rig, r.at("Fam/"), r.at("out/"), " 14, 0, 2");

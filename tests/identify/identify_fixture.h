@@ -135,7 +135,11 @@ struct DialogRig {
         for (int r = 1; r <= SCREEN_ROWS; ++r) all += rig.row(r) + "\n";
         return all;
     }
-    std::string asciiFile() const { return rig.dir.read(ASCII_FILE_NAME); }
+    // The file as written so far: the lines held back in its buffer are written out first.
+    std::string asciiFile() {
+        flushReportFiles(p);
+        return rig.dir.read(ASCII_FILE_NAME);
+    }
     const std::string& printed() const { return rig.printer.bytes(); }
     void turnOnAsciiFile() {
         p.settings.asciiFileMode = 1;

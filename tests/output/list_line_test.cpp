@@ -98,6 +98,7 @@ TEST(ListLine, SpreadsheetRecordHoldsEveryItemOfThe130ColumnOrder) {
     r.p.headings.headingSet130 = 1;  // set 5 holds the birth place, whose comma adds a field
     buildHeadings(r.p);
     r.emit();
+    flushReportFiles(r.p);
     const std::string dta = r.rig.dir.read(SPREADSHEET_FILE_NAME);
     const std::string first = dta.substr(0, dta.find("\r\n"));
     EXPECT_EQ(first, " " + pad("ID42", 10) + "," + " " + pad("SMITH Ann Mary", 30) + "," +

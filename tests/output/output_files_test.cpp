@@ -59,6 +59,42 @@ TEST(OutputFiles, AFileThatCannotBeOpenedIsNamedOnTheStatusLine) {
     EXPECT_EQ(r.rig.screen.cell(25, 5).attr, ALERT_ATTRIBUTE);
 }
 
+// The lines wait in buffers, but never while the program waits for the user: a key read or
+// a timed pause finds them in the files.
+TEST(OutputFiles, EveryWaitForTheUserFindsTheLinesWrittenInTheFiles) {
+    struct FileReadingKeyboard : Keyboard {
+        explicit FileReadingKeyboard(const TempDir& dir) : dir(dir) {}
+        std::string readKey() override {
+            seen.push_back(dir.read(ASCII_FILE_NAME) + "|" + dir.read(SPREADSHEET_FILE_NAME));
+            return "\r";
+        }
+        const TempDir& dir;
+        std::vector<std::string> seen;
+    };
+    struct FileReadingClock : FixedClock {
+        explicit FileReadingClock(const TempDir& dir) : dir(dir) {}
+        void wait(int) override { seen.push_back(dir.read(ASCII_FILE_NAME)); }
+        const TempDir& dir;
+        std::vector<std::string> seen;
+    };
+    TestRig rig;
+    FileReadingKeyboard keys(rig.dir);
+    FileReadingClock clock(rig.dir);
+    Program p{Platform{rig.screen, keys, rig.bell, clock, rig.memory, rig.files, rig.printer}};
+    p.settings.outputPath = rig.dir.str() + "\\";
+    openAsciiFile(p);
+    openSpreadsheetFile(p);
+    writeAsciiLine(p, "report");
+    writeSpreadsheetLine(p, "a,b");
+    p.io.keyboard.readKey();
+    writeAsciiLine(p, "more");
+    p.io.clock.wait(2);
+    ASSERT_EQ(keys.seen.size(), 1u);
+    EXPECT_EQ(keys.seen[0], "report\r\n|a,b\r\n");
+    ASSERT_EQ(clock.seen.size(), 1u);
+    EXPECT_EQ(clock.seen[0], "report\r\nmore\r\n");
+}
+
 TEST(OutputFiles, PrinterLinesEndInCrLf) {
     OutputRig r;
     printLine(r.p, "Smith");

@@ -52,7 +52,11 @@ struct OutputRig {
 
     Screen& screen() { return rig.screen; }
     const std::string& printed() const { return rig.printer.bytes(); }
-    std::string asciiFile() const { return rig.dir.read(ASCII_FILE_NAME); }
+    // The file as written so far: the lines held back in its buffer are written out first.
+    std::string asciiFile() {
+        flushReportFiles(p);
+        return rig.dir.read(ASCII_FILE_NAME);
+    }
     bool asciiFileExists() const { return rig.dir.exists(ASCII_FILE_NAME); }
 };
 

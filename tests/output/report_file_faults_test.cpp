@@ -25,6 +25,9 @@ class FullDisk : public HostFileSystem {
             void write(std::string_view) override {
                 throw FatalError("write", "/disk/full", "No space left on device");
             }
+            void flush() override {
+                throw FatalError("write", "/disk/full", "No space left on device");
+            }
         };
         auto file = std::make_unique<Refusing>();
         file->real = HostFileSystem::openAppend(dosPath);
@@ -153,6 +156,7 @@ TEST(ReportFileFaults, Utf8LinesByteForByte) {
     writeSpreadsheetLine(p, line);
     closeOutputFiles(p);
     utf8Spool.send("\x0F" + line + "\r\n\f\r\n\x12\r\n");
+    utf8Spool.flush();
     EXPECT_EQ(r.rig.dir.read("out/KINSCOPE.OUT"), utf8 + "\n\n");
     EXPECT_EQ(r.rig.dir.read("out/KINSCOPE.DTA"), "\"plain ASCII\"\n" + utf8 + "\n");
     EXPECT_EQ(r.rig.dir.read("out/LPT1.PRN"), "\x0F" + utf8 + "\n\f\n\x12\n")

@@ -1,8 +1,11 @@
 #include "platform/files.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <unistd.h>
 
 #include "platform/fatal.h"
+#include "platform/held_back_bytes.h"
 #include "tests/support/test_program.h"
 
 namespace fs = std::filesystem;
@@ -163,6 +166,48 @@ TEST_F(HostFiles, AppendContinuesAtAnEndMarkNearTheEnd) {
         EXPECT_EQ(dir.read("KINSCOPE.OUT"), c.expected) << c.name;
         fs::remove(dir.path() / "KINSCOPE.OUT");
     }
+}
+
+TEST_F(HostFiles, AppendedBytesWaitInABufferUntilFlushedFullOrClosed) {
+    auto out = files.openAppend("KINSCOPE.OUT");
+    out->write("one\r\n");
+    EXPECT_EQ(dir.read("KINSCOPE.OUT"), "") << "held back";
+    out->flush();
+    EXPECT_EQ(dir.read("KINSCOPE.OUT"), "one\r\n");
+    out->flush();
+    EXPECT_EQ(dir.read("KINSCOPE.OUT"), "one\r\n") << "nothing twice";
+
+    // A buffer's worth goes out as soon as the next bytes do not fit; a longer piece at once.
+    const std::string full(HELD_BACK_BUFFER_BYTES, 'a');
+    out->write(full);
+    EXPECT_EQ(dir.read("KINSCOPE.OUT").size(), 5u);
+    out->write("b");
+    EXPECT_EQ(dir.read("KINSCOPE.OUT"), "one\r\n" + full);
+    const std::string longer(2 * HELD_BACK_BUFFER_BYTES + 7, 'c');
+    out->write(longer);
+    out.reset();  // closing writes the rest
+    EXPECT_EQ(dir.read("KINSCOPE.OUT"), "one\r\n" + full + "b" + longer);
+}
+
+// A handler of a signal that ends the program writes what the buffers hold, and only that.
+TEST_F(HostFiles, ASignalThatEndsTheProgramStillWritesTheHeldBackBytes) {
+    EXPECT_EXIT(
+        {
+            struct sigaction action {};
+            action.sa_handler = [](int) {
+                writeHeldBackBytes();
+                ::_exit(0);
+            };
+            sigaction(SIGTERM, &action, nullptr);
+            auto out = files.openAppend("KINSCOPE.OUT");
+            out->write("written\r\n");
+            out->flush();
+            out->write("held back\r\n");
+            ::raise(SIGTERM);
+            ::_exit(1);
+        },
+        ::testing::ExitedWithCode(0), "");
+    EXPECT_EQ(dir.read("KINSCOPE.OUT"), "written\r\nheld back\r\n");
 }
 
 TEST_F(HostFiles, ReadWholeAndFailuresNameOperationAndFile) {

@@ -55,6 +55,7 @@ TEST(SpoolPrinter, AppendsToSpoolInOutputPathOpenedAtFirstByte) {
     printer.send(std::string(133, 'p'));
     outputPath = "ELSEWHERE\\";  // the spool stays where it was opened
     printer.send("\r\n\f");
+    printer.flush();
     EXPECT_EQ(dir.read("out/lpt1.prn"), "old" + std::string(132, 'p') + "\r\np\r\n\f");
     EXPECT_FALSE(dir.exists("out/LPT1.PRN"));
 }

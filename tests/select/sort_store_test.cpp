@@ -146,6 +146,39 @@ TEST(SortStore, SortsLikeAnInMemorySortAndRemovesItsWorkFile) {
     }
 }
 
+// The block index answers as a scan of the buffers would: the buffer returned holds the
+// record's block, no block is in two buffers, and the record read there is the one stored.
+TEST(SortStore, TheBlockIndexFindsWhatAScanOfTheBuffersFinds) {
+    TestRig rig;
+    SortStore store(rig.files);
+    ASSERT_EQ(store.prepare(1000, SELECTED_RECORD_LENGTH), SORT_NO_ERROR);  // 3 buffers
+    constexpr int RECORDS = 200;
+    for (int k = 0; k < RECORDS; ++k) store.addRecord(craftedRecord(k));
+    ASSERT_TRUE(store.workFileOpen);
+    unsigned state = 12345;
+    const auto next = [&state] {
+        return static_cast<int>((state = state * 1103515245u + 12345u) >> 8) % RECORDS;
+    };
+    for (int step = 0; step < 2000; ++step) {
+        const int n = next(), keep1 = next(), keep2 = next();
+        const int buffer = store.locateBlock(n, keep1, keep2);
+        ASSERT_EQ(store.buffers[static_cast<std::size_t>(buffer)].block, n / store.recordsPerBlock);
+        ASSERT_EQ(store.getRecord(n, buffer), craftedRecord(n)) << "step " << step;
+        std::vector<int> held;
+        for (int b = 0; b <= store.lastBuffer; ++b) {
+            const int block = store.buffers[static_cast<std::size_t>(b)].block;
+            if (block < 0) continue;
+            held.push_back(block);
+            ASSERT_EQ(store.bufferOfBlock[static_cast<std::size_t>(block)], b);
+        }
+        std::sort(held.begin(), held.end());
+        ASSERT_EQ(std::adjacent_find(held.begin(), held.end()), held.end()) << "step " << step;
+        const auto indexed = std::count_if(store.bufferOfBlock.begin(), store.bufferOfBlock.end(),
+                                           [](int b) { return b >= 0; });
+        ASSERT_EQ(static_cast<std::size_t>(indexed), held.size());
+    }
+}
+
 // The partition stack holds SORT_STACK_SIZE entries: the shapes that make a quicksort go deep
 // must stay within it.
 TEST(SortStore, DeepInputsStayWithinThePartitionStack) {

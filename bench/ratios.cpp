@@ -1,8 +1,9 @@
 // The benchmarks' main: every benchmark as Google Benchmark reports it, then each one as a
 // ratio to its floor (the least work that gives the same result), with the goals the speed
 // work aims at. Ratios use CPU time per iteration, which the other work on a busy machine
-// disturbs less than wall-clock time.
+// disturbs less than wall-clock time; with --benchmark_repetitions=N the medians.
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <map>
@@ -32,13 +33,17 @@ const std::vector<Ratio> RATIOS = {
 
 class RatioReporter : public benchmark::ConsoleReporter {
   public:
+    using ConsoleReporter::ConsoleReporter;
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
+        // One time per benchmark: a run's own, or with --benchmark_repetitions the median of
+        // the repetitions (reported after them).
         for (const Run& run : runs) {
-            if (run.error_occurred || run.run_type != Run::RT_Iteration || run.iterations == 0)
-                continue;
-            seconds_[run.benchmark_name()] =
-                run.cpu_accumulated_time / static_cast<double>(run.iterations);
+            if (run.error_occurred) continue;
+            const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+            if (run.run_type != Run::RT_Iteration && !median) continue;
+            seconds_[run.run_name.function_name] =
+                run.GetAdjustedCPUTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
         }
     }
 
@@ -84,7 +89,8 @@ class RatioReporter : public benchmark::ConsoleReporter {
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    RatioReporter reporter;
+    RatioReporter reporter(isatty(STDOUT_FILENO) ? benchmark::ConsoleReporter::OO_ColorTabular
+                                                 : benchmark::ConsoleReporter::OO_Tabular);
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     return 0;

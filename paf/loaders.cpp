@@ -136,17 +136,16 @@ void loadIndividual(PafContext p) {
         c.currentMrin = id.ownMrin;
     }
 
-    const EventTarget events[] = {
-        {'b', r.birthDate, r.birthPlaceRefs, c.birthText, c.birth, c.birthPlace1, c.birthPlace2,
-         false},
-        {'d', r.deathDate, r.deathPlaceRefs, c.deathText, c.death, c.deathPlace1, c.deathPlace2,
-         true},
-        {'c', r.christeningDate, r.christeningPlaceRefs, c.christeningText, c.christening,
-         c.christeningPlace1, c.christeningPlace2, false},
-        {'u', r.burialDate, r.burialPlaceRefs, c.burialText, c.burial, c.burialPlace1,
-         c.burialPlace2, true},
-    };
-    for (const EventTarget& e : events) loadEvent(p, e);
+    // One event at a time, in this order (a table of the four would be cleared first on
+    // every load).
+    loadEvent(p, {'b', r.birthDate, r.birthPlaceRefs, c.birthText, c.birth, c.birthPlace1,
+                  c.birthPlace2, false});
+    loadEvent(p, {'d', r.deathDate, r.deathPlaceRefs, c.deathText, c.death, c.deathPlace1,
+                  c.deathPlace2, true});
+    loadEvent(p, {'c', r.christeningDate, r.christeningPlaceRefs, c.christeningText, c.christening,
+                  c.christeningPlace1, c.christeningPlace2, false});
+    loadEvent(p, {'u', r.burialDate, r.burialPlaceRefs, c.burialText, c.burial, c.burialPlace1,
+                  c.burialPlace2, true});
 }
 
 bool loadParents(PafContext p) {

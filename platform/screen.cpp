@@ -59,11 +59,14 @@ void Screen::locate(int row, int column) {
 }
 
 void Screen::print(std::string_view text) {
+    const std::uint8_t attribute = currentAttribute();
     for (char c : text) {
         if (wrapPending_) newLine();
         // Printing never reaches the status line: a cursor placed there prints on row 24.
         if (row_ > SCROLL_ROWS) row_ = SCROLL_ROWS;
-        at(row_, column_) = Cell{static_cast<std::uint8_t>(c), currentAttribute()};
+        // The cursor is always on the screen (locate clamps it), so the cell is indexed directly.
+        cells_[static_cast<std::size_t>(row_ - 1) * SCREEN_COLUMNS + (column_ - 1)] =
+            Cell{static_cast<std::uint8_t>(c), attribute};
         if (column_ == SCREEN_COLUMNS) {
             wrapPending_ = true;
         } else {

@@ -29,8 +29,11 @@ std::string fitted(std::string_view text, std::size_t width) {
 }
 
 std::string rightAligned(long value, std::size_t width) {
-    const std::string text = std::string(width, ' ') + numberText(value);
-    return text.substr(text.size() - width);
+    const std::string text = numberText(value);
+    if (text.size() >= width) return text.substr(text.size() - width);
+    std::string aligned(width - text.size(), ' ');
+    aligned += text;
+    return aligned;
 }
 
 }  // namespace select_screen

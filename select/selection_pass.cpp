@@ -49,7 +49,8 @@ PafDate decodedIfPresent(char eventCode, const StoredDate& stored) {
 // The record of one individual, or nothing when the criterion leaves the individual out.
 bool selectIndividual(Program& p, int rin, std::string& record) {
     const Identity who = loadIdentity(p.paf(), rin);
-    const IndividualRecord individual = p.db.individual;
+    // The record buffer stays this individual's: only name pieces are read from here on.
+    const IndividualRecord& individual = p.db.individual;
     const PafDate birth = decodedIfPresent('b', individual.birthDate);
     const PafDate christening = decodedIfPresent('c', individual.christeningDate);
     const PafDate death = decodedIfPresent('d', individual.deathDate);

@@ -35,6 +35,7 @@ constexpr int LAST_AHNENTAFEL_NUMBER = 9999;  // 2^14 - 1, lowered as the report
 constexpr int FAMILY_LIMIT = 10;              // the children report's tables
 constexpr int CHILD_LIMIT = 20;
 constexpr const char* ENTER = "\r";
+constexpr const char* WORK_DIRECTORY = "kinscope-bench-reports-work";
 
 std::string fileBytes(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -50,7 +51,7 @@ fs::path largeDatabase() {
 // The working directory: the supplied KINSCOPE.CFN with the large database as data path and
 // the directory itself as output path, and the supplied KINSCOPE.HLP.
 fs::path workDirectory() {
-    const fs::path dir = benchDirectory("kinscope-bench-reports-work");
+    const fs::path dir = benchDirectory(WORK_DIRECTORY);
     const fs::path supplied = fs::path(KINSCOPE_BINARY_DIR) / "data";
     std::string cfn = fileBytes(supplied / CFN_FILE_NAME);
     const std::string settings = configurationRecord(largeDatabase().string() + "/") +
@@ -298,7 +299,8 @@ void runThroughTopMenu(benchmark::State& state, const std::vector<std::string>& 
         }
         persons = run->keyboard.personsOutput();
         run.reset();
-        fs::remove(workDirectory() / "KINSCOPE.OUT");  // each round appends to an empty file
+        fs::remove(benchDirectory(WORK_DIRECTORY) /
+                   "KINSCOPE.OUT");  // each round appends to an empty file
         state.ResumeTiming();
     }
     state.counters["persons"] = static_cast<double>(persons);
@@ -328,7 +330,7 @@ void BM_Ahnentafel14GenerationsFileOn(benchmark::State& state) {
     static const std::vector<std::string> script =
         fullScript(reportKeys("1", ahnentafelAnswers(), ahnentafelSubject(), FILE_ON));
     runThroughTopMenu(state, script, TO_TOP_MENU.size() + FILE_ON.size());
-    fs::remove(workDirectory() / "KINSCOPE.OUT");
+    fs::remove(benchDirectory(WORK_DIRECTORY) / "KINSCOPE.OUT");
 }
 BENCHMARK(BM_Ahnentafel14GenerationsFileOn)->Unit(benchmark::kMillisecond);
 

@@ -1,6 +1,6 @@
 // Opens a database whose six files come from the fuzz input and reads every individual through
 // the loaders: the person, the parents, each marriage in the chain with its list columns, and
-// the notes as the reports print them.
+// the notes as the reports print them; then reads and writes it all out as paf2gedcom does.
 #include <iterator>
 
 #include "core/control.h"
@@ -9,6 +9,8 @@
 #include "output/notes_printer.h"
 #include "paf/database.h"
 #include "paf/loaders.h"
+#include "tools/paf2gedcom/family_reader.h"
+#include "tools/paf2gedcom/gedcom_writer.h"
 
 namespace {
 
@@ -57,5 +59,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         } catch (const ReturnToTopMenu&) {
         }
     }
+    gedcomText(readExportDatabase(p.db));
     return 0;
 }

@@ -70,6 +70,15 @@ std::string errorText() {
     return std::strerror(errno);
 }
 
+// The host's calls end a name at its first NUL byte, so a path holding one would address the
+// file its first part names (a damaged stored path "C:\PAF\<NUL>" would read the folder
+// C:\PAF\ as INDIV2.DAT). No file has such a name: it exists nowhere and is never made.
+constexpr const char* NUL_NAME_TEXT = "a file name cannot hold a NUL byte";
+
+bool holdsNul(std::string_view path) {
+    return path.find('\0') != std::string_view::npos;
+}
+
 void cutAtEndMark(int fd, const std::string& path);
 
 std::string hostHomeDirectory() {
@@ -168,6 +177,7 @@ class HostAppendFile : public AppendFile, private FdHolder {
 };
 
 int openFile(const std::string& path, int flags) {
+    if (holdsNul(path)) throw FatalError("open", path, NUL_NAME_TEXT);
     int fd;
     do {
         fd = ::open(path.c_str(), flags | O_CLOEXEC, NEW_FILE_MODE);
@@ -222,11 +232,13 @@ std::string HostFileSystem::hostPath(std::string_view dosPath) const {
 }
 
 bool HostFileSystem::exists(std::string_view dosPath) const {
+    if (holdsNul(dosPath)) return false;
     std::error_code ec;
     return fs::exists(hostPath(dosPath), ec);
 }
 
 std::optional<std::string> HostFileSystem::readWhole(std::string_view dosPath) const {
+    if (holdsNul(dosPath)) return std::nullopt;
     std::string path = hostPath(dosPath);
     std::error_code ec;
     if (!fs::exists(path, ec)) return std::nullopt;
@@ -253,7 +265,7 @@ std::unique_ptr<RecordFile> HostFileSystem::openRecords(std::string_view dosPath
                                                         RecordAccess access) {
     std::string path = hostPath(dosPath);
     std::error_code ec;
-    bool present = fs::exists(path, ec);
+    bool present = !holdsNul(path) && fs::exists(path, ec);
     if (access == RecordAccess::ReadOnly) {
         // A missing file reads as empty: every record is NULs.
         if (!present) return std::make_unique<HostRecordFile>(-1, path, recordLength, false);
@@ -281,6 +293,7 @@ std::unique_ptr<AppendFile> HostFileSystem::openAppend(std::string_view dosPath)
 }
 
 void HostFileSystem::remove(std::string_view dosPath) {
+    if (holdsNul(dosPath)) return;
     std::string path = hostPath(dosPath);
     if (::unlink(path.c_str()) != 0 && errno != ENOENT)
         throw FatalError("delete", path, errorText());
@@ -311,16 +324,18 @@ FolderState HostFileSystem::folderState(std::string_view folder) const {
         throw;
     }
     struct stat info;
-    if (::stat(path.c_str(), &info) != 0) return FolderState::Missing;
+    if (holdsNul(path) || ::stat(path.c_str(), &info) != 0) return FolderState::Missing;
     return S_ISDIR(info.st_mode) ? FolderState::Present : FolderState::NotAFolder;
 }
 
 std::string HostFileSystem::writeProblem(std::string_view folder) const {
+    if (holdsNul(folder)) return NUL_NAME_TEXT;
     if (::access(hostPath(folder).c_str(), W_OK | X_OK) != 0) return errorText();
     return {};
 }
 
 std::string HostFileSystem::makeFolder(std::string_view folder) {
+    if (holdsNul(folder)) return NUL_NAME_TEXT;
     std::error_code ec;
     fs::create_directories(hostPath(folder), ec);
     return ec ? ec.message() : std::string();

@@ -228,4 +228,29 @@ TEST_F(HostFiles, ReadWholeAndFailuresNameOperationAndFile) {
     EXPECT_THROW(files.createRecords("NOWHERE\\SORTWK.WRK", 79), FatalError);
 }
 
+// A stored path damaged by a NUL byte must not address the file or folder named by the part
+// before it: the host calls would end the name there.
+TEST_F(HostFiles, ANameHoldingANulNamesNoFile) {
+    dir.write("NAME2.DAT", "names");
+    fs::create_directory(dir.path() / "PAF");
+    const std::string nul(1, '\0');
+    const std::string afterName = "NAME2.DAT" + nul + "INDIV2.DAT";
+    const std::string afterFolder = "PAF\\" + nul + "\\";
+    for (const std::string& path : {afterName, afterFolder + "INDIV2.DAT"}) {
+        EXPECT_FALSE(files.exists(path));
+        EXPECT_EQ(files.readWhole(path), std::nullopt);
+        auto readOnly = files.openRecords(path, 4, RecordAccess::ReadOnly);
+        ASSERT_NE(readOnly, nullptr);
+        EXPECT_EQ(readOnly->read(1), std::string(4, '\0'));
+        EXPECT_EQ(files.openRecords(path, 4, RecordAccess::ReadWriteExisting), nullptr);
+        EXPECT_THROW(files.openAppend(path), FatalError);
+        EXPECT_THROW(files.createRecords(path, 4), FatalError);
+        files.remove(path);
+    }
+    EXPECT_EQ(files.folderState(afterFolder), FolderState::Missing);
+    EXPECT_FALSE(files.writeProblem(afterFolder).empty());
+    EXPECT_FALSE(files.makeFolder(afterFolder).empty());
+    EXPECT_EQ(dir.read("NAME2.DAT"), "names");
+}
+
 }  // namespace

@@ -2,13 +2,7 @@
 // The current individual and the current family: what the loaders leave for the reports.
 #include <string>
 
-struct EventDateParts {
-    int year = 0;
-    int month = 0;
-    int day = 0;
-    int qualifier = 0;
-    int secondYear = 0;
-};
+#include "paf/date.h"
 
 struct CurrentIndividual {
     int currentRin = 0;  // input of loadIndividual

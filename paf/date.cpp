@@ -10,11 +10,11 @@ namespace {
 constexpr int QUALIFIER_ABOUT = 1;
 constexpr int QUALIFIER_PLAIN = 2;
 
-constexpr std::array<const char*, 13> MONTH_PARTS = {"    ", " JAN", " FEB", " MAR", " APR",
-                                                     " MAY", " JUN", " JUL", " AUG", " SEP",
-                                                     " OCT", " NOV", " DEC"};
-constexpr std::array<const char*, 4> QUALIFIER_PARTS = {" BE", " AB", "   ", " AF"};
-constexpr const char* NO_DAY_PART = "  ";
+constexpr std::array<std::string_view, 13> MONTH_PARTS = {"    ", " JAN", " FEB", " MAR", " APR",
+                                                          " MAY", " JUN", " JUL", " AUG", " SEP",
+                                                          " OCT", " NOV", " DEC"};
+constexpr std::array<std::string_view, 4> QUALIFIER_PARTS = {" BE", " AB", "   ", " AF"};
+constexpr std::string_view NO_DAY_PART = "  ";
 // Christening and burial dates are marked where they stand in for birth and death.
 constexpr char STAND_IN_MARK = '*';
 // Day 2, month 4, a blank and the year (4095 at most), qualifier 3.
@@ -39,15 +39,18 @@ char* appendText(char* out, std::string_view text) {
 
 }  // namespace
 
-PafDate decodePafDate(char eventCode, const StoredDate& storedDate) {
+void decodePafDate(char eventCode, const StoredDate& storedDate, EventDateParts& date,
+                   std::string& dateText) {
     const int b0 = storedDate[0], b1 = storedDate[1], b2 = storedDate[2], b3 = storedDate[3];
-    PafDate date;
     date.year = b0 * 16 + b1 / 16;
     date.month = (b1 % 16) * 2 + b2 / 128;
     date.day = (b2 % 128) / 4;
     date.qualifier = b2 % 4;
     date.secondYear = b3 == 0 ? 0 : date.year + b3;
-    if (date.year == 0 && date.month == 0 && date.day == 0) return date;
+    if (date.year == 0 && date.month == 0 && date.day == 0) {
+        dateText.clear();
+        return;
+    }
 
     // A date without a day is shown, and returned, as "about".
     if (date.day == 0 && date.qualifier == QUALIFIER_PLAIN) date.qualifier = QUALIFIER_ABOUT;
@@ -67,7 +70,18 @@ PafDate decodePafDate(char eventCode, const StoredDate& storedDate) {
     char* qualifierPart = end;
     end = appendText(end, QUALIFIER_PARTS[static_cast<std::size_t>(date.qualifier)]);
     if (eventCode == 'c' || eventCode == 'u') *qualifierPart = STAND_IN_MARK;
-    date.text.assign(text, end);
+    dateText.assign(text, end);
+}
+
+PafDate decodePafDate(char eventCode, const StoredDate& storedDate) {
+    EventDateParts parts;
+    PafDate date;
+    decodePafDate(eventCode, storedDate, parts, date.text);
+    date.year = parts.year;
+    date.month = parts.month;
+    date.day = parts.day;
+    date.qualifier = parts.qualifier;
+    date.secondYear = parts.secondYear;
     return date;
 }
 

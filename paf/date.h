@@ -15,7 +15,19 @@ struct PafDate {
     std::string text;  // 14 characters for a four-digit year; empty when nothing is stored
 };
 
+// The decoded parts of a date, as the current blocks keep them beside its text.
+struct EventDateParts {
+    int year = 0;
+    int month = 0;
+    int day = 0;
+    int qualifier = 0;
+    int secondYear = 0;
+};
+
 // eventCode: 'b' birth, 'c' christening, 'd' death, 'u' burial, 'm' marriage.
 PafDate decodePafDate(char eventCode, const StoredDate& storedDate);
+// The same into the caller's parts and text, the text keeping its room from load to load.
+void decodePafDate(char eventCode, const StoredDate& storedDate, EventDateParts& parts,
+                   std::string& text);
 bool datePresent(const StoredDate& storedDate);
 std::string compactDateText(const std::string& dateText);

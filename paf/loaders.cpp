@@ -15,10 +15,6 @@ std::string idNumberText(const std::string& stored) {
     return paddedText(stored.substr(0, end), ID_NUMBER_LENGTH);
 }
 
-EventDateParts dateParts(const PafDate& date) {
-    return EventDateParts{date.year, date.month, date.day, date.qualifier, date.secondYear};
-}
-
 struct EventTarget {
     char eventCode;
     const StoredDate& stored;
@@ -30,17 +26,15 @@ struct EventTarget {
     bool endOfLife;
 };
 
-void loadEvent(const PafContext& p, const EventTarget& e) {
+void loadEvent(const PafContext& p, NamePieceReads& reads, const EventTarget& e) {
     if (!datePresent(e.stored)) {
         e.text.clear();
         e.place1.clear();
         e.place2.clear();
         return;
     }
-    PafDate date = decodePafDate(e.eventCode, e.stored);
-    e.parts = dateParts(date);
-    e.text = std::move(date.text);
-    buildPlaceLines(p.db, e.placeRefs, e.place1, e.place2);
+    decodePafDate(e.eventCode, e.stored, e.parts, e.text);
+    buildPlaceLines(reads, e.placeRefs, e.place1, e.place2);
     if (e.endOfLife) p.person.deathOrBurialSeen = 1;
 }
 
@@ -100,7 +94,10 @@ Identity loadIdentity(PafContext p, int rin) {
     id.sex = r.sex;
     id.parentsMrin = r.parentsMrin;
     id.ownMrin = r.ownMrin;
-    NameForms forms = nameForms(p.db, p.names, r);
+    NameForms forms;
+    NamePieceReads reads(p.db);
+    buildNameForms(reads, p.names, r, forms);
+    reads.finish();
     id.surnameFirst = std::move(forms.surnameFirst);
     id.givenFirst = std::move(forms.givenFirst);
     id.displayName = std::move(forms.displayName);
@@ -110,6 +107,7 @@ Identity loadIdentity(PafContext p, int rin) {
 void loadIndividual(PafContext p) {
     CurrentIndividual& c = p.person;
     const IndividualRecord& r = p.db.individual;
+    NamePieceReads reads(p.db);
     // The texts are written into the current block, which keeps their room from load to load.
     if (isPerson(p.db, c.currentRin)) {
         readIndividual(p.db, c.currentRin);
@@ -118,7 +116,7 @@ void loadIndividual(PafContext p) {
             c.currentIdNumber.resize(ID_NUMBER_LENGTH, ' ');
         NameForms forms{std::move(c.currentNameSurnameFirst), std::move(c.currentNameGivenFirst),
                         std::move(c.currentName)};
-        buildNameForms(p.db, p.names, r, forms);
+        buildNameForms(reads, p.names, r, forms);
         c.currentNameSurnameFirst = std::move(forms.surnameFirst);
         c.currentNameGivenFirst = std::move(forms.givenFirst);
         c.currentName = std::move(forms.displayName);
@@ -138,14 +136,19 @@ void loadIndividual(PafContext p) {
 
     // One event at a time, in this order (a table of the four would be cleared first on
     // every load).
-    loadEvent(p, {'b', r.birthDate, r.birthPlaceRefs, c.birthText, c.birth, c.birthPlace1,
-                  c.birthPlace2, false});
-    loadEvent(p, {'d', r.deathDate, r.deathPlaceRefs, c.deathText, c.death, c.deathPlace1,
-                  c.deathPlace2, true});
-    loadEvent(p, {'c', r.christeningDate, r.christeningPlaceRefs, c.christeningText, c.christening,
-                  c.christeningPlace1, c.christeningPlace2, false});
-    loadEvent(p, {'u', r.burialDate, r.burialPlaceRefs, c.burialText, c.burial, c.burialPlace1,
-                  c.burialPlace2, true});
+    loadEvent(p, reads,
+              {'b', r.birthDate, r.birthPlaceRefs, c.birthText, c.birth, c.birthPlace1,
+               c.birthPlace2, false});
+    loadEvent(p, reads,
+              {'d', r.deathDate, r.deathPlaceRefs, c.deathText, c.death, c.deathPlace1,
+               c.deathPlace2, true});
+    loadEvent(p, reads,
+              {'c', r.christeningDate, r.christeningPlaceRefs, c.christeningText, c.christening,
+               c.christeningPlace1, c.christeningPlace2, false});
+    loadEvent(p, reads,
+              {'u', r.burialDate, r.burialPlaceRefs, c.burialText, c.burial, c.burialPlace1,
+               c.burialPlace2, true});
+    reads.finish();
 }
 
 bool loadParents(PafContext p) {
@@ -177,9 +180,7 @@ void loadFamily(PafContext p) {
     f.fatherNextMrin = m.husbandNextMrin;
     f.motherRin = m.wifeRin;
     f.motherNextMrin = m.wifeNextMrin;
-    const PafDate date = decodePafDate('m', m.marriageDate);
-    f.marriageText = date.text;
-    f.marriage = dateParts(date);
+    decodePafDate('m', m.marriageDate, f.marriage, f.marriageText);
     const PlaceLines place = placeLines(p.db, m.marriagePlaceRefs);
     f.marriagePlace1 = place.line1;
     f.marriagePlace2 = place.line2;

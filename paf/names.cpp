@@ -1,7 +1,7 @@
 #include "paf/names.h"
 
-#include <algorithm>
 #include <array>
+#include <cstring>
 
 #include "paf/database.h"
 #include "paf/text.h"
@@ -10,86 +10,120 @@ namespace {
 
 constexpr std::string_view LEVEL_SEPARATOR = ", ";
 constexpr std::string_view BLANK = " ";
-constexpr std::size_t NAME_ROOM = 4 * NAME_PIECE_LENGTH;
+// A piece holds at most NAME_PIECE_LENGTH - 1 characters before its NUL: the longest text built
+// here, a surname, a blank and three given names with two blanks, fits.
+constexpr std::size_t TEXT_ROOM = 4 * NAME_PIECE_LENGTH;
 
-// The text of a piece as a view into the name buffer, valid until the next name read.
-std::string_view pieceView(PafDatabase& db, int ref) {
-    // Reference 0 would address the NAME2.DAT header record: it means no piece.
-    if (ref == 0) return {};
-    readNamePiece(db, ref);
-    const std::string& piece = db.name.pieceText;
-    // Pieces are short: a plain scan finds the NUL faster than a library search.
-    std::size_t end = 0;
-    while (end < piece.size() && piece[end] != '\0') ++end;
-    // A piece that fills its field without a NUL is not a valid piece.
-    return end == piece.size() ? std::string_view() : std::string_view(piece).substr(0, end);
-}
+// A name or place text built on the stack from pieces, every run of blanks collapsed as it is
+// appended, so the result is copied into its kept text once.
+class CollapsedText {
+  public:
+    void append(std::string_view text) {
+        char* const first = chars_.data();
+        std::size_t kept = size_;
+        char last = kept > 0 ? first[kept - 1] : '\0';
+        for (const char c : text) {
+            first[kept] = c;
+            kept += !(c == ' ' && last == ' ');
+            last = c;
+        }
+        size_ = kept;
+    }
+    std::string_view view() const { return {chars_.data(), size_}; }
+
+  private:
+    std::array<char, TEXT_ROOM> chars_;
+    std::size_t size_ = 0;
+};
 
 // One place line: a level, and ", " and the next level when that one is not empty. The levels
 // are read in order, level before detail.
-void buildPlaceLine(PafDatabase& db, int levelRef, int detailRef, std::string& line) {
-    line.clear();
-    appendCollapsed(line, pieceView(db, levelRef));
-    const std::string_view detail = pieceView(db, detailRef);
+void buildPlaceLine(NamePieceReads& reads, int levelRef, int detailRef, std::string& line) {
+    CollapsedText text;
+    text.append(reads.piece(levelRef));
+    const std::string_view detail = reads.piece(detailRef);
     if (!detail.empty()) {
-        appendCollapsed(line, LEVEL_SEPARATOR);
-        appendCollapsed(line, detail);
+        text.append(LEVEL_SEPARATOR);
+        text.append(detail);
     }
+    line.assign(text.view());
 }
 
 }  // namespace
 
-std::string namePieceText(PafDatabase& db, int ref) {
-    return std::string(pieceView(db, ref));
+std::string_view NamePieceReads::piece(int ref) {
+    // Reference 0 would address the NAME2.DAT header record: it means no piece.
+    if (ref == 0) return {};
+    lastRef_ = ref;
+    // A negative reference addresses no record; a short last record reads as NUL-filled.
+    const std::string_view record = db_.nameFile.recordView(ref < 0 ? 0 : ref + 1L);
+    if (record.size() <= name_at::PIECE_TEXT) return {};
+    const std::string_view field = record.substr(name_at::PIECE_TEXT, NAME_PIECE_LENGTH);
+    const void* const nul = std::memchr(field.data(), '\0', field.size());
+    if (nul != nullptr) return field.substr(0, static_cast<const char*>(nul) - field.data());
+    // A piece that fills its field without a NUL is not a valid piece.
+    return field.size() < NAME_PIECE_LENGTH ? field : std::string_view();
 }
 
-void buildNameForms(PafDatabase& db, NameStyle style, const IndividualRecord& record,
+void NamePieceReads::finish() {
+    if (lastRef_ != 0) readNamePiece(db_, lastRef_);
+    lastRef_ = 0;
+}
+
+std::string namePieceText(PafDatabase& db, int ref) {
+    NamePieceReads reads(db);
+    std::string text(reads.piece(ref));
+    reads.finish();
+    return text;
+}
+
+void buildNameForms(NamePieceReads& reads, NameStyle style, const IndividualRecord& record,
                     NameForms& forms) {
-    // The surname is kept while the given names are read over the name buffer.
-    std::array<char, NAME_PIECE_LENGTH> surnameText{};
-    const std::string_view stored = pieceView(db, record.surnameRef);
-    std::copy(stored.begin(), stored.end(), surnameText.begin());
+    std::string_view surname = reads.piece(record.surnameRef);
+    std::array<char, NAME_PIECE_LENGTH> capitals;
     if (style.surnameCaps == 1) {
-        std::transform(surnameText.begin(), surnameText.begin() + static_cast<long>(stored.size()),
-                       surnameText.begin(), [](char c) { return toUpperCase(c); });
+        for (std::size_t k = 0; k < surname.size(); ++k) capitals[k] = toUpperCase(surname[k]);
+        surname = std::string_view(capitals.data(), surname.size());
     }
-    const std::string_view surname(surnameText.data(), stored.size());
 
-    std::string& given = forms.givenFirst;
-    given.clear();
-    appendCollapsed(given, pieceView(db, record.givenRef1));
-    appendCollapsed(given, BLANK);
-    appendCollapsed(given, pieceView(db, record.givenRef2));
-    appendCollapsed(given, BLANK);
-    appendCollapsed(given, pieceView(db, record.givenRef3));
+    CollapsedText given;
+    given.append(reads.piece(record.givenRef1));
+    given.append(BLANK);
+    given.append(reads.piece(record.givenRef2));
+    given.append(BLANK);
+    given.append(reads.piece(record.givenRef3));
 
-    forms.surnameFirst.clear();
-    appendCollapsed(forms.surnameFirst, surname);
-    appendCollapsed(forms.surnameFirst, BLANK);
-    appendCollapsed(forms.surnameFirst, given);
-    appendCollapsed(given, BLANK);
-    appendCollapsed(given, surname);
-    forms.displayName.assign(style.surnameFirst == 1 ? forms.surnameFirst : forms.givenFirst);
+    CollapsedText surnameFirst;
+    surnameFirst.append(surname);
+    surnameFirst.append(BLANK);
+    surnameFirst.append(given.view());
+    CollapsedText& givenFirst = given;
+    givenFirst.append(BLANK);
+    givenFirst.append(surname);
+
+    forms.surnameFirst.assign(surnameFirst.view());
+    forms.givenFirst.assign(givenFirst.view());
+    forms.displayName.assign(style.surnameFirst == 1 ? surnameFirst.view() : givenFirst.view());
 }
 
 NameForms nameForms(PafDatabase& db, NameStyle style, const IndividualRecord& record) {
     NameForms forms;
-    forms.surnameFirst.reserve(NAME_ROOM);
-    forms.givenFirst.reserve(NAME_ROOM);
-    buildNameForms(db, style, record, forms);
+    NamePieceReads reads(db);
+    buildNameForms(reads, style, record, forms);
+    reads.finish();
     return forms;
 }
 
-void buildPlaceLines(PafDatabase& db, const PlaceRefs& refs, std::string& line1,
+void buildPlaceLines(NamePieceReads& reads, const PlaceRefs& refs, std::string& line1,
                      std::string& line2) {
-    buildPlaceLine(db, refs[0], refs[1], line1);
-    buildPlaceLine(db, refs[2], refs[3], line2);
+    buildPlaceLine(reads, refs[0], refs[1], line1);
+    buildPlaceLine(reads, refs[2], refs[3], line2);
 }
 
 PlaceLines placeLines(PafDatabase& db, const PlaceRefs& refs) {
     PlaceLines lines;
-    lines.line1.reserve(NAME_ROOM);
-    lines.line2.reserve(NAME_ROOM);
-    buildPlaceLines(db, refs, lines.line1, lines.line2);
+    NamePieceReads reads(db);
+    buildPlaceLines(reads, refs, lines.line1, lines.line2);
+    reads.finish();
     return lines;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Name pieces, the two name forms and the display name, and place lines.
 #include <string>
+#include <string_view>
 
 #include "paf/context.h"
 #include "paf/records.h"
@@ -16,11 +17,27 @@ struct PlaceLines {
     std::string line2;
 };
 
+// Name pieces read where they lie in NAME2.DAT, for the loaders that read many in a row. The
+// name buffer is brought up to the last piece read once, by finish(), instead of at every
+// piece: nothing reads the buffer between the pieces of one load.
+class NamePieceReads {
+  public:
+    explicit NamePieceReads(PafDatabase& db) : db_(db) {}
+    // The text of the piece, valid while the database is open.
+    std::string_view piece(int ref);
+    // Leaves the name buffer holding the last piece read, as reading each piece would.
+    void finish();
+
+  private:
+    PafDatabase& db_;
+    int lastRef_ = 0;
+};
+
 std::string namePieceText(PafDatabase& db, int ref);
 NameForms nameForms(PafDatabase& db, NameStyle style, const IndividualRecord& record);
 PlaceLines placeLines(PafDatabase& db, const PlaceRefs& refs);
 // The same, written into the caller's texts, which keep their room from load to load.
-void buildNameForms(PafDatabase& db, NameStyle style, const IndividualRecord& record,
+void buildNameForms(NamePieceReads& reads, NameStyle style, const IndividualRecord& record,
                     NameForms& forms);
-void buildPlaceLines(PafDatabase& db, const PlaceRefs& refs, std::string& line1,
+void buildPlaceLines(NamePieceReads& reads, const PlaceRefs& refs, std::string& line1,
                      std::string& line2);

@@ -69,24 +69,44 @@ std::string fieldText(std::string_view record, std::size_t offset, std::size_t w
 
 void decodeIndividual(std::string_view r, IndividualRecord& rec) {
     using namespace individual_at;
-    rec.surnameRef = readInt16(r, SURNAME);
-    rec.givenRef1 = readInt16(r, GIVEN1);
-    rec.givenRef2 = readInt16(r, GIVEN2);
-    rec.givenRef3 = readInt16(r, GIVEN3);
-    rec.sex = static_cast<char>(byteAt(r, SEX));
-    rec.birthDate = storedDate(r, BIRTH);
-    rec.birthPlaceRefs = placeRefs(r, BIRTH_PLACE);
-    rec.christeningDate = storedDate(r, CHRISTENING);
-    rec.christeningPlaceRefs = placeRefs(r, CHRISTENING_PLACE);
-    rec.deathDate = storedDate(r, DEATH);
-    rec.deathPlaceRefs = placeRefs(r, DEATH_PLACE);
-    rec.burialDate = storedDate(r, BURIAL);
-    rec.burialPlaceRefs = placeRefs(r, BURIAL_PLACE);
-    rec.nextSiblingRin = readInt16(r, NEXT_SIBLING);
-    rec.ownMrin = readInt16(r, OWN_MRIN);
-    rec.parentsMrin = readInt16(r, PARENTS_MRIN);
-    fieldBytes(r, ID_NUMBER, ID_NUMBER_LENGTH, rec.idNumber);
-    rec.notesRef = readInt16(r, NOTES);
+    // A short record is decoded from a NUL-filled copy, so the fields below are read without
+    // a bounds test each.
+    if (r.size() < INDIVIDUAL_RECORD_LENGTH) {
+        std::array<char, INDIVIDUAL_RECORD_LENGTH> full{};
+        std::copy(r.begin(), r.end(), full.begin());
+        decodeIndividual(std::string_view(full.data(), full.size()), rec);
+        return;
+    }
+    const auto* const b = reinterpret_cast<const std::uint8_t*>(r.data());
+    const auto int16At = [b](std::size_t offset) {
+        return static_cast<int>(static_cast<std::int16_t>(
+            static_cast<std::uint16_t>(b[offset] | (b[offset + 1] << 8))));
+    };
+    const auto dateAt = [b](std::size_t offset) {
+        return StoredDate{b[offset], b[offset + 1], b[offset + 2], b[offset + 3]};
+    };
+    const auto placesAt = [&int16At](std::size_t offset) {
+        return PlaceRefs{int16At(offset), int16At(offset + 2), int16At(offset + 4),
+                         int16At(offset + 6)};
+    };
+    rec.surnameRef = int16At(SURNAME);
+    rec.givenRef1 = int16At(GIVEN1);
+    rec.givenRef2 = int16At(GIVEN2);
+    rec.givenRef3 = int16At(GIVEN3);
+    rec.sex = static_cast<char>(b[SEX]);
+    rec.birthDate = dateAt(BIRTH);
+    rec.birthPlaceRefs = placesAt(BIRTH_PLACE);
+    rec.christeningDate = dateAt(CHRISTENING);
+    rec.christeningPlaceRefs = placesAt(CHRISTENING_PLACE);
+    rec.deathDate = dateAt(DEATH);
+    rec.deathPlaceRefs = placesAt(DEATH_PLACE);
+    rec.burialDate = dateAt(BURIAL);
+    rec.burialPlaceRefs = placesAt(BURIAL_PLACE);
+    rec.nextSiblingRin = int16At(NEXT_SIBLING);
+    rec.ownMrin = int16At(OWN_MRIN);
+    rec.parentsMrin = int16At(PARENTS_MRIN);
+    rec.idNumber.assign(r.data() + ID_NUMBER, ID_NUMBER_LENGTH);
+    rec.notesRef = int16At(NOTES);
 }
 
 IndividualRecord decodeIndividual(std::string_view record) {

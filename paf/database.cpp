@@ -61,12 +61,6 @@ long PafFile::recordCount() const {
     return static_cast<long>((bytes_.size() + length - 1) / length);
 }
 
-std::string_view PafFile::recordView(long n) const {
-    if (n < 1 || n > recordCount()) return {};
-    const auto length = static_cast<std::size_t>(recordLength_);
-    return std::string_view(bytes_).substr(static_cast<std::size_t>(n - 1) * length, length);
-}
-
 std::string PafFile::record(long n) const {
     std::string r(recordView(n));
     r.resize(static_cast<std::size_t>(recordLength_), '\0');

@@ -2,6 +2,7 @@
 // The open PAF database: the files (read once into memory at open, never written), the header
 // counts, the submitter and title texts, and the buffers holding the record last read from
 // each file, which the rest of the program reads.
+#include <algorithm>
 #include <string>
 #include <string_view>
 
@@ -20,7 +21,14 @@ class PafFile {
     std::string record(long n) const;
     // The stored bytes of record n: shorter than the record length for the last record of a
     // truncated file, empty beyond the end or for n < 1.
-    std::string_view recordView(long n) const;
+    std::string_view recordView(long n) const {
+        // Every load reads records here: the record's place is tested, not the record count,
+        // which would cost a division.
+        const auto length = static_cast<std::size_t>(recordLength_);
+        const std::size_t start = static_cast<std::size_t>(n - 1) * length;
+        if (n < 1 || start >= bytes_.size()) return {};
+        return std::string_view(bytes_.data() + start, std::min(length, bytes_.size() - start));
+    }
     bool empty() const { return bytes_.empty(); }
     // Records held, a last partial record counted.
     long recordCount() const;

@@ -1,6 +1,7 @@
 #include "paf/date.h"
 
 #include <array>
+#include <cstring>
 #include <string_view>
 
 #include "paf/text.h"
@@ -22,19 +23,17 @@ constexpr std::size_t TEXT_ROOM = 16;
 
 // The decimal digits of value (0..4095) at out; returns the position after them.
 char* appendDigits(char* out, int value) {
-    char digits[8];
-    int n = 0;
-    do {
-        digits[n++] = static_cast<char>('0' + value % 10);
-        value /= 10;
-    } while (value > 0);
-    while (n > 0) *out++ = digits[--n];
+    constexpr int THOUSAND = 1000, HUNDRED = 100, TEN = 10;
+    if (value >= THOUSAND) *out++ = static_cast<char>('0' + value / THOUSAND);
+    if (value >= HUNDRED) *out++ = static_cast<char>('0' + value / HUNDRED % TEN);
+    if (value >= TEN) *out++ = static_cast<char>('0' + value / TEN % TEN);
+    *out++ = static_cast<char>('0' + value % TEN);
     return out;
 }
 
 char* appendText(char* out, std::string_view text) {
-    for (char c : text) *out++ = c;
-    return out;
+    std::memcpy(out, text.data(), text.size());
+    return out + text.size();
 }
 
 }  // namespace
@@ -60,8 +59,8 @@ void decodePafDate(char eventCode, const StoredDate& storedDate, EventDateParts&
     if (date.day == 0) {
         end = appendText(end, NO_DAY_PART);
     } else {
-        if (date.day < 10) *end++ = ' ';
-        end = appendDigits(end, date.day);
+        *end++ = date.day < 10 ? ' ' : static_cast<char>('0' + date.day / 10);
+        *end++ = static_cast<char>('0' + date.day % 10);
     }
     const bool named = date.month >= 1 && date.month < static_cast<int>(MONTH_PARTS.size());
     end = appendText(end, MONTH_PARTS[named ? static_cast<std::size_t>(date.month) : 0]);
@@ -70,7 +69,7 @@ void decodePafDate(char eventCode, const StoredDate& storedDate, EventDateParts&
     char* qualifierPart = end;
     end = appendText(end, QUALIFIER_PARTS[static_cast<std::size_t>(date.qualifier)]);
     if (eventCode == 'c' || eventCode == 'u') *qualifierPart = STAND_IN_MARK;
-    dateText.assign(text, end);
+    dateText.assign(text, static_cast<std::size_t>(end - text));
 }
 
 PafDate decodePafDate(char eventCode, const StoredDate& storedDate) {

@@ -1,6 +1,9 @@
 #include "paf/names.h"
 
 #include <array>
+#include <bit>
+#include <climits>
+#include <cstdint>
 #include <cstring>
 
 #include "paf/database.h"
@@ -29,12 +32,37 @@ class CollapsedText {
         }
         size_ = kept;
     }
+    // A text already collapsed: only its first blank can follow a blank here.
+    void appendJoined(std::string_view text) {
+        if (!text.empty() && text.front() == ' ' && size_ > 0 && chars_[size_ - 1] == ' ')
+            text.remove_prefix(1);
+        std::memcpy(chars_.data() + size_, text.data(), text.size());
+        size_ += text.size();
+    }
     std::string_view view() const { return {chars_.data(), size_}; }
 
   private:
     std::array<char, TEXT_ROOM> chars_;
     std::size_t size_ = 0;
 };
+
+// The place of the first NUL in field, or its size when there is none. A whole field is
+// looked at eight bytes at a time: every piece of every load is searched here.
+std::size_t firstNul(std::string_view field) {
+    static_assert(std::endian::native == std::endian::little);
+    constexpr std::size_t WORD = sizeof(std::uint64_t);
+    constexpr std::uint64_t LOW_BITS = 0x0101010101010101ULL, HIGH_BITS = 0x8080808080808080ULL;
+    std::size_t at = 0;
+    for (; at + WORD <= field.size(); at += WORD) {
+        std::uint64_t word;
+        std::memcpy(&word, field.data() + at, WORD);
+        // The lowest set high bit marks the first NUL byte (the host is little-endian).
+        const std::uint64_t nuls = (word - LOW_BITS) & ~word & HIGH_BITS;
+        if (nuls != 0) return at + static_cast<std::size_t>(std::countr_zero(nuls)) / CHAR_BIT;
+    }
+    while (at < field.size() && field[at] != '\0') ++at;
+    return at;
+}
 
 // One place line: a level, and ", " and the next level when that one is not empty. The levels
 // are read in order, level before detail.
@@ -59,8 +87,8 @@ std::string_view NamePieceReads::piece(int ref) {
     const std::string_view record = db_.nameFile.recordView(ref < 0 ? 0 : ref + 1L);
     if (record.size() <= name_at::PIECE_TEXT) return {};
     const std::string_view field = record.substr(name_at::PIECE_TEXT, NAME_PIECE_LENGTH);
-    const void* const nul = std::memchr(field.data(), '\0', field.size());
-    if (nul != nullptr) return field.substr(0, static_cast<const char*>(nul) - field.data());
+    const std::size_t end = firstNul(field);
+    if (end < field.size()) return field.substr(0, end);
     // A piece that fills its field without a NUL is not a valid piece.
     return field.size() < NAME_PIECE_LENGTH ? field : std::string_view();
 }
@@ -92,14 +120,16 @@ void buildNameForms(NamePieceReads& reads, NameStyle style, const IndividualReco
     given.append(reads.piece(record.givenRef2));
     given.append(BLANK);
     given.append(reads.piece(record.givenRef3));
+    CollapsedText collapsedSurname;
+    collapsedSurname.append(surname);
 
     CollapsedText surnameFirst;
-    surnameFirst.append(surname);
-    surnameFirst.append(BLANK);
-    surnameFirst.append(given.view());
+    surnameFirst.appendJoined(collapsedSurname.view());
+    surnameFirst.appendJoined(BLANK);
+    surnameFirst.appendJoined(given.view());
     CollapsedText& givenFirst = given;
-    givenFirst.append(BLANK);
-    givenFirst.append(surname);
+    givenFirst.appendJoined(BLANK);
+    givenFirst.appendJoined(collapsedSurname.view());
 
     forms.surnameFirst.assign(surnameFirst.view());
     forms.givenFirst.assign(givenFirst.view());

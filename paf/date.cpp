@@ -11,11 +11,25 @@ namespace {
 constexpr int QUALIFIER_ABOUT = 1;
 constexpr int QUALIFIER_PLAIN = 2;
 
-constexpr std::array<std::string_view, 13> MONTH_PARTS = {"    ", " JAN", " FEB", " MAR", " APR",
-                                                          " MAY", " JUN", " JUL", " AUG", " SEP",
-                                                          " OCT", " NOV", " DEC"};
-constexpr std::array<std::string_view, 4> QUALIFIER_PARTS = {" BE", " AB", "   ", " AF"};
-constexpr std::string_view NO_DAY_PART = "  ";
+// The parts of a date text are of fixed widths, copied as such.
+constexpr std::size_t MONTH_WIDTH = 4, QUALIFIER_WIDTH = 3;
+using MonthPart = std::array<char, MONTH_WIDTH>;
+using QualifierPart = std::array<char, QUALIFIER_WIDTH>;
+constexpr std::array<MonthPart, 13> MONTH_PARTS = {{{' ', ' ', ' ', ' '},
+                                                    {' ', 'J', 'A', 'N'},
+                                                    {' ', 'F', 'E', 'B'},
+                                                    {' ', 'M', 'A', 'R'},
+                                                    {' ', 'A', 'P', 'R'},
+                                                    {' ', 'M', 'A', 'Y'},
+                                                    {' ', 'J', 'U', 'N'},
+                                                    {' ', 'J', 'U', 'L'},
+                                                    {' ', 'A', 'U', 'G'},
+                                                    {' ', 'S', 'E', 'P'},
+                                                    {' ', 'O', 'C', 'T'},
+                                                    {' ', 'N', 'O', 'V'},
+                                                    {' ', 'D', 'E', 'C'}}};
+constexpr std::array<QualifierPart, 4> QUALIFIER_PARTS = {
+    {{' ', 'B', 'E'}, {' ', 'A', 'B'}, {' ', ' ', ' '}, {' ', 'A', 'F'}}};
 // Christening and burial dates are marked where they stand in for birth and death.
 constexpr char STAND_IN_MARK = '*';
 // Day 2, month 4, a blank and the year (4095 at most), qualifier 3.
@@ -31,9 +45,10 @@ char* appendDigits(char* out, int value) {
     return out;
 }
 
-char* appendText(char* out, std::string_view text) {
-    std::memcpy(out, text.data(), text.size());
-    return out + text.size();
+template <std::size_t N>
+char* appendPart(char* out, const std::array<char, N>& part) {
+    std::memcpy(out, part.data(), N);
+    return out + N;
 }
 
 }  // namespace
@@ -57,19 +72,20 @@ void decodePafDate(char eventCode, const StoredDate& storedDate, EventDateParts&
     char text[TEXT_ROOM];
     char* end = text;
     if (date.day == 0) {
-        end = appendText(end, NO_DAY_PART);
+        *end++ = ' ';
+        *end++ = ' ';
     } else {
         *end++ = date.day < 10 ? ' ' : static_cast<char>('0' + date.day / 10);
         *end++ = static_cast<char>('0' + date.day % 10);
     }
     const bool named = date.month >= 1 && date.month < static_cast<int>(MONTH_PARTS.size());
-    end = appendText(end, MONTH_PARTS[named ? static_cast<std::size_t>(date.month) : 0]);
+    end = appendPart(end, MONTH_PARTS[named ? static_cast<std::size_t>(date.month) : 0]);
     *end++ = ' ';
     end = appendDigits(end, date.year);
     char* qualifierPart = end;
-    end = appendText(end, QUALIFIER_PARTS[static_cast<std::size_t>(date.qualifier)]);
+    end = appendPart(end, QUALIFIER_PARTS[static_cast<std::size_t>(date.qualifier)]);
     if (eventCode == 'c' || eventCode == 'u') *qualifierPart = STAND_IN_MARK;
-    dateText.assign(text, static_cast<std::size_t>(end - text));
+    setText(dateText, std::string_view(text, static_cast<std::size_t>(end - text)));
 }
 
 PafDate decodePafDate(char eventCode, const StoredDate& storedDate) {

@@ -94,13 +94,9 @@ Identity loadIdentity(PafContext p, int rin) {
     id.sex = r.sex;
     id.parentsMrin = r.parentsMrin;
     id.ownMrin = r.ownMrin;
-    NameForms forms;
     NamePieceReads reads(p.db);
-    buildNameForms(reads, p.names, r, forms);
+    buildNameForms(reads, p.names, r, id.surnameFirst, id.givenFirst, id.displayName);
     reads.finish();
-    id.surnameFirst = std::move(forms.surnameFirst);
-    id.givenFirst = std::move(forms.givenFirst);
-    id.displayName = std::move(forms.displayName);
     return id;
 }
 
@@ -111,15 +107,11 @@ void loadIndividual(PafContext p) {
     // The texts are written into the current block, which keeps their room from load to load.
     if (isPerson(p.db, c.currentRin)) {
         readIndividual(p.db, c.currentRin);
-        c.currentIdNumber.assign(r.idNumber, 0, r.idNumber.find('\0'));
-        if (c.currentIdNumber.size() < ID_NUMBER_LENGTH)
-            c.currentIdNumber.resize(ID_NUMBER_LENGTH, ' ');
-        NameForms forms{std::move(c.currentNameSurnameFirst), std::move(c.currentNameGivenFirst),
-                        std::move(c.currentName)};
-        buildNameForms(reads, p.names, r, forms);
-        c.currentNameSurnameFirst = std::move(forms.surnameFirst);
-        c.currentNameGivenFirst = std::move(forms.givenFirst);
-        c.currentName = std::move(forms.displayName);
+        const std::string_view stored = r.idNumber;
+        setText(c.currentIdNumber, stored.substr(0, stored.find('\0')));
+        c.currentIdNumber.append(ID_NUMBER_LENGTH - c.currentIdNumber.size(), ' ');
+        buildNameForms(reads, p.names, r, c.currentNameSurnameFirst, c.currentNameGivenFirst,
+                       c.currentName);
         c.currentSex = r.sex;
         c.currentParentsMrin = r.parentsMrin;
         c.currentMrin = r.ownMrin;

@@ -74,7 +74,7 @@ void buildPlaceLine(NamePieceReads& reads, int levelRef, int detailRef, std::str
         text.append(LEVEL_SEPARATOR);
         text.append(detail);
     }
-    line.assign(text.view());
+    setText(line, text.view());
 }
 
 }  // namespace
@@ -106,7 +106,8 @@ std::string namePieceText(PafDatabase& db, int ref) {
 }
 
 void buildNameForms(NamePieceReads& reads, NameStyle style, const IndividualRecord& record,
-                    NameForms& forms) {
+                    std::string& surnameFirstForm, std::string& givenFirstForm,
+                    std::string& displayName) {
     std::string_view surname = reads.piece(record.surnameRef);
     std::array<char, NAME_PIECE_LENGTH> capitals;
     if (style.surnameCaps == 1) {
@@ -131,15 +132,15 @@ void buildNameForms(NamePieceReads& reads, NameStyle style, const IndividualReco
     givenFirst.appendJoined(BLANK);
     givenFirst.appendJoined(collapsedSurname.view());
 
-    forms.surnameFirst.assign(surnameFirst.view());
-    forms.givenFirst.assign(givenFirst.view());
-    forms.displayName.assign(style.surnameFirst == 1 ? surnameFirst.view() : givenFirst.view());
+    setText(surnameFirstForm, surnameFirst.view());
+    setText(givenFirstForm, givenFirst.view());
+    setText(displayName, style.surnameFirst == 1 ? surnameFirst.view() : givenFirst.view());
 }
 
 NameForms nameForms(PafDatabase& db, NameStyle style, const IndividualRecord& record) {
     NameForms forms;
     NamePieceReads reads(db);
-    buildNameForms(reads, style, record, forms);
+    buildNameForms(reads, style, record, forms.surnameFirst, forms.givenFirst, forms.displayName);
     reads.finish();
     return forms;
 }

@@ -38,6 +38,6 @@ NameForms nameForms(PafDatabase& db, NameStyle style, const IndividualRecord& re
 PlaceLines placeLines(PafDatabase& db, const PlaceRefs& refs);
 // The same, written into the caller's texts, which keep their room from load to load.
 void buildNameForms(NamePieceReads& reads, NameStyle style, const IndividualRecord& record,
-                    NameForms& forms);
+                    std::string& surnameFirst, std::string& givenFirst, std::string& displayName);
 void buildPlaceLines(NamePieceReads& reads, const PlaceRefs& refs, std::string& line1,
                      std::string& line2);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <climits>
 
+#include "paf/text.h"
+
 namespace {
 
 std::uint8_t byteAt(std::string_view record, std::size_t offset) {
@@ -12,7 +14,7 @@ std::uint8_t byteAt(std::string_view record, std::size_t offset) {
 // A fixed-width field as stored, NULs standing in for the bytes a short record lacks.
 void fieldBytes(std::string_view record, std::size_t offset, std::size_t width, std::string& into) {
     if (offset + width <= record.size()) {
-        into.assign(record.data() + offset, width);
+        setText(into, record.substr(offset, width));
         return;
     }
     into.assign(offset < record.size() ? record.substr(offset, width) : std::string_view());
@@ -105,7 +107,7 @@ void decodeIndividual(std::string_view r, IndividualRecord& rec) {
     rec.nextSiblingRin = int16At(NEXT_SIBLING);
     rec.ownMrin = int16At(OWN_MRIN);
     rec.parentsMrin = int16At(PARENTS_MRIN);
-    rec.idNumber.assign(r.data() + ID_NUMBER, ID_NUMBER_LENGTH);
+    setText(rec.idNumber, r.substr(ID_NUMBER, ID_NUMBER_LENGTH));
     rec.notesRef = int16At(NOTES);
 }
 

@@ -13,3 +13,9 @@ std::string toUpperCase(std::string_view text);
 char toUpperCase(char c);
 // The text cut or filled with blanks to width characters.
 std::string paddedText(std::string text, std::size_t width);
+// Replaces text by view (which must not lie inside text), reusing text's room, without the
+// general assign's care for overlapping texts: the loaders set many short texts per load.
+inline void setText(std::string& text, std::string_view view) {
+    text.clear();
+    text.append(view.data(), view.size());
+}

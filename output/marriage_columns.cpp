@@ -19,12 +19,17 @@ constexpr std::size_t SPOUSE_RIN_ROOM_LEAST = 2;  // a long name keeps 27 charac
 constexpr std::size_t SPOUSE_RIN_ROOM_MOST = 5;   // and 24 at least
 constexpr const char* SPOUSE_RIN_MARK = "-";
 
-// Keeps the start of a long spouse name so that name, mark and RIN fit the column.
-std::string spouseText(const std::string& name, const std::string& rinText) {
-    if (name.size() <= SPOUSE_NAME_CUT_AFTER) return name + SPOUSE_RIN_MARK + rinText;
-    const std::size_t rinRoom =
-        std::clamp(rinText.size(), SPOUSE_RIN_ROOM_LEAST, SPOUSE_RIN_ROOM_MOST);
-    return name.substr(0, SPOUSE_COLUMN_WIDTH - 1 - rinRoom) + SPOUSE_RIN_MARK + rinText;
+// Keeps the start of a long spouse name so that name, mark and RIN fit the column; the
+// pieces are collapsed into column as they are appended.
+void appendSpouseText(std::string& column, std::string_view name, std::string_view rinText) {
+    if (name.size() > SPOUSE_NAME_CUT_AFTER) {
+        const std::size_t rinRoom =
+            std::clamp(rinText.size(), SPOUSE_RIN_ROOM_LEAST, SPOUSE_RIN_ROOM_MOST);
+        name = name.substr(0, SPOUSE_COLUMN_WIDTH - 1 - rinRoom);
+    }
+    appendCollapsed(column, name);
+    appendCollapsed(column, SPOUSE_RIN_MARK);
+    appendCollapsed(column, rinText);
 }
 
 }  // namespace
@@ -36,7 +41,8 @@ MarriageColumns marriageColumns(Program& p, int mrin, char sex) {
         columns.spouseColumn = std::string(SPOUSE_COLUMN_WIDTH, ' ');
         return columns;
     }
-    const std::string mrinText = MRIN_COLUMN_LEAD + numberText(mrin);
+    std::string mrinText = numberText(mrin);
+    mrinText.insert(0, MRIN_COLUMN_LEAD);
     columns.mrinColumn = mrinText.substr(mrinText.size() - MRIN_COLUMN_WIDTH);
 
     readMarriage(p.db, mrin);
@@ -45,12 +51,13 @@ MarriageColumns marriageColumns(Program& p, int mrin, char sex) {
         paddedText(decodePafDate('m', p.db.marriage.marriageDate).text, MARRIAGE_DATE_WIDTH);
 
     const int spouseRin = sex == 'M' ? p.db.marriage.wifeRin : p.db.marriage.husbandRin;
-    std::string spouse;
+    std::string& spouse = columns.spouseColumn;
+    spouse.reserve(SPOUSE_COLUMN_WIDTH + SPOUSE_RIN_ROOM_MOST + 1);
     // A spouse link past the last individual names nobody.
     if (isPerson(p.db, spouseRin)) {
-        spouse = spouseText(loadIdentity(p.paf(), spouseRin).surnameFirst, numberText(spouseRin));
+        appendSpouseText(spouse, loadIdentity(p.paf(), spouseRin).surnameFirst,
+                         numberText(spouseRin));
     }
-    spouse = collapseBlanks(spouse);
-    columns.spouseColumn = paddedText(spouse, SPOUSE_COLUMN_WIDTH);
+    spouse.resize(SPOUSE_COLUMN_WIDTH, ' ');
     return columns;
 }

@@ -49,10 +49,17 @@ struct ListedIndividual {
     IndividualRecord record;
 };
 
+// The two lines joined with ", " and collapsed in one text, then cut or padded to the item.
 std::string placeItem(const PlaceLines& lines) {
-    std::string place = lines.line1;
-    if (!lines.line2.empty()) place += ", " + lines.line2;
-    return fitted(collapseBlanks(place), PLACE_ITEM_WIDTH);
+    std::string place;
+    place.reserve(lines.line1.size() + lines.line2.size() + PLACE_ITEM_WIDTH);
+    appendCollapsed(place, lines.line1);
+    if (!lines.line2.empty()) {
+        appendCollapsed(place, ", ");
+        appendCollapsed(place, lines.line2);
+    }
+    place.resize(PLACE_ITEM_WIDTH, ' ');
+    return place;
 }
 
 std::string eventText(char source, char eventCode, const StoredDate& date, char alternateCode,

@@ -8,13 +8,6 @@
 
 namespace {
 
-// The stored ID number up to its first NUL, padded to its 10 characters.
-std::string idNumberText(const std::string& stored) {
-    const std::size_t end = stored.find('\0');
-    if (end == std::string::npos) return stored;
-    return paddedText(stored.substr(0, end), ID_NUMBER_LENGTH);
-}
-
 struct EventTarget {
     char eventCode;
     const StoredDate& stored;
@@ -80,23 +73,30 @@ void loadPartner(const PafContext& p, int rin, const PartnerResults& partner) {
 
 }  // namespace
 
-Identity loadIdentity(PafContext p, int rin) {
-    Identity id;
+void loadIdentity(PafContext p, int rin, Identity& id) {
     // RIN 0 is the header record and RINs past the count are not people: both load empty.
     if (!isPerson(p.db, rin)) {
         decodeIndividual(std::string_view(), p.db.individual);
+        id = Identity{};
         id.idNumber = std::string(ID_NUMBER_LENGTH, ' ');
-        return id;
+        return;
     }
     readIndividual(p.db, rin);
     const IndividualRecord& r = p.db.individual;
-    id.idNumber = idNumberText(r.idNumber);
+    const std::string_view stored = r.idNumber;
+    setText(id.idNumber, stored.substr(0, stored.find('\0')));
+    id.idNumber.append(ID_NUMBER_LENGTH - id.idNumber.size(), ' ');
     id.sex = r.sex;
     id.parentsMrin = r.parentsMrin;
     id.ownMrin = r.ownMrin;
     NamePieceReads reads(p.db);
     buildNameForms(reads, p.names, r, id.surnameFirst, id.givenFirst, id.displayName);
     reads.finish();
+}
+
+Identity loadIdentity(PafContext p, int rin) {
+    Identity id;
+    loadIdentity(p, rin, id);
     return id;
 }
 

@@ -13,6 +13,8 @@ struct Identity {
 };
 
 Identity loadIdentity(PafContext p, int rin);
+// The same into an identity the caller keeps, whose texts keep their room from load to load.
+void loadIdentity(PafContext p, int rin, Identity& into);
 // The individual p.person.currentRin into p.person.
 void loadIndividual(PafContext p);
 // The parents' family of p.person.currentRin into p.family; false (nothing loaded) when the

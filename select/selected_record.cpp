@@ -15,6 +15,23 @@ constexpr std::size_t DATE_TEXT_YEAR = 7, DATE_TEXT_YEAR_WIDTH = 4;
 constexpr std::size_t YEAR_KEY_WIDTH = 4, MONTH_KEY_WIDTH = 2, DAY_KEY_WIDTH = 2;
 constexpr char NO_BIRTH_KEY[] = "00000000";
 
+// The fields are appended where they stand in the record, each cut or filled to its width.
+void appendFitted(std::string& record, std::string_view text, std::size_t width) {
+    const std::string_view kept = text.substr(0, width);
+    record += kept;
+    record.append(width - kept.size(), ' ');
+}
+
+void appendRightAligned(std::string& record, long value, std::size_t width) {
+    const std::string digits = numberText(value);
+    if (digits.size() >= width) {
+        record += std::string_view(digits).substr(digits.size() - width);
+        return;
+    }
+    record.append(width - digits.size(), ' ');
+    record += digits;
+}
+
 bool contains(std::string_view text, std::string_view part) {
     return text.find(part) != std::string_view::npos;
 }
@@ -52,9 +69,12 @@ int dateTextYear(std::string_view dateText) {
 
 std::string birthKey(const PafDate& chosenBirth, bool present) {
     if (!present) return NO_BIRTH_KEY;
-    return rightAligned(chosenBirth.year, YEAR_KEY_WIDTH) +
-           rightAligned(chosenBirth.month, MONTH_KEY_WIDTH) +
-           rightAligned(chosenBirth.day, DAY_KEY_WIDTH);
+    std::string key;
+    key.reserve(BIRTH_KEY_WIDTH);
+    appendRightAligned(key, chosenBirth.year, YEAR_KEY_WIDTH);
+    appendRightAligned(key, chosenBirth.month, MONTH_KEY_WIDTH);
+    appendRightAligned(key, chosenBirth.day, DAY_KEY_WIDTH);
+    return key;
 }
 
 bool meetsCriterion(const SelectCriteria& criteria, const SelectionCandidate& who) {
@@ -84,27 +104,6 @@ bool meetsCriterion(const SelectCriteria& criteria, const SelectionCandidate& wh
             return false;
     }
 }
-
-namespace {
-
-// The fields are appended where they stand in the record, each cut or filled to its width.
-void appendFitted(std::string& record, std::string_view text, std::size_t width) {
-    const std::string_view kept = text.substr(0, width);
-    record += kept;
-    record.append(width - kept.size(), ' ');
-}
-
-void appendRightAligned(std::string& record, long value, std::size_t width) {
-    const std::string digits = numberText(value);
-    if (digits.size() >= width) {
-        record += std::string_view(digits).substr(digits.size() - width);
-        return;
-    }
-    record.append(width - digits.size(), ' ');
-    record += digits;
-}
-
-}  // namespace
 
 SelectedRecord makeSelectedRecord(const SelectedRecordFields& f) {
     SelectedRecord record;

@@ -47,8 +47,9 @@ PafDate decodedIfPresent(char eventCode, const StoredDate& stored) {
 }
 
 // The record of one individual, or nothing when the criterion leaves the individual out.
-bool selectIndividual(Program& p, int rin, std::string& record) {
-    const Identity who = loadIdentity(p.paf(), rin);
+// who and record are the pass's own, kept from individual to individual.
+bool selectIndividual(Program& p, int rin, Identity& who, std::string& record) {
+    loadIdentity(p.paf(), rin, who);
     // The record buffer stays this individual's: only name pieces are read from here on.
     const IndividualRecord& individual = p.db.individual;
     const PafDate birth = decodedIfPresent('b', individual.birthDate);
@@ -107,9 +108,10 @@ void selectionPass(Program& p, SortStore& store) {
     const std::vector<int>& rins = p.select.rinList;
     const auto end = std::min(rins.size(), static_cast<std::size_t>(p.db.individualCount) + 1);
     int selected = 0;
+    Identity who;
     std::string record;
     for (std::size_t i = 1; i < end && rins[i] != 0; ++i) {
-        if (selectIndividual(p, rins[i], record)) {
+        if (selectIndividual(p, rins[i], who, record)) {
             put(p, "+");
             ++selected;
             store.addRecord(record);

@@ -77,7 +77,9 @@ void scanNames(benchmark::State& state) {
         for (int rin = 1; rin <= count; ++rin) {
             p.person.currentRin = rin;
             loadIndividual(p.paf());
-            if (toUpperCase(p.person.currentName).find(SCAN_STRING) != std::string::npos) ++found;
+            // As the name search does: the display name upper-cased where it stands.
+            upperCaseInPlace(p.person.currentName);
+            if (p.person.currentName.find(SCAN_STRING) != std::string::npos) ++found;
         }
         benchmark::DoNotOptimize(found);
     }

@@ -71,7 +71,7 @@ ScanEnd scanNames(Program& p) {
     for (int rin = 1; rin <= lastRin; ++rin) {
         p.person.currentRin = rin;
         loadIndividual(p.paf());
-        p.person.currentName = toUpperCase(p.person.currentName);
+        upperCaseInPlace(p.person.currentName);
         const std::string& name = p.person.currentName;
         if (name.empty() || name.find(s.searchString) == std::string::npos) continue;
 

@@ -58,6 +58,10 @@ char toUpperCase(char c) {
     return static_cast<char>(CAPITALS[static_cast<unsigned char>(c)]);
 }
 
+void upperCaseInPlace(std::string& text) {
+    for (char& c : text) c = toUpperCase(c);
+}
+
 std::string toUpperCase(std::string_view text) {
     std::string result(text);
     for (char& c : result) c = toUpperCase(c);

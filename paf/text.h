@@ -11,6 +11,8 @@ void appendCollapsed(std::string& out, std::string_view text);
 // a-z and the code-page-437 letters ä ö ü é ñ å ç to capitals; every other byte unchanged.
 std::string toUpperCase(std::string_view text);
 char toUpperCase(char c);
+// The same conversion on text where it stands.
+void upperCaseInPlace(std::string& text);
 // The text cut or filled with blanks to width characters.
 std::string paddedText(std::string text, std::size_t width);
 // Replaces text by view (which must not lie inside text), reusing text's room, without the

@@ -106,8 +106,14 @@ class HostRecordFile : public RecordFile, private FdHolder {
         : FdHolder(fd, std::move(path)), recordLength_(recordLength), writable_(writable) {}
 
     std::string read(long recordNumber) override {
-        std::string record(static_cast<std::size_t>(recordLength_), '\0');
-        if (fd_ < 0 || recordNumber < 1) return record;
+        std::string record;
+        readInto(recordNumber, record);
+        return record;
+    }
+
+    void readInto(long recordNumber, std::string& record) override {
+        record.assign(static_cast<std::size_t>(recordLength_), '\0');
+        if (fd_ < 0 || recordNumber < 1) return;
         off_t offset = static_cast<off_t>(recordNumber - 1) * recordLength_;
         std::size_t got = 0;
         while (got < record.size()) {
@@ -118,13 +124,19 @@ class HostRecordFile : public RecordFile, private FdHolder {
             if (n == 0) break;  // beyond the end: the rest stays NUL
             got += static_cast<std::size_t>(n);
         }
-        return record;
     }
 
     void write(long recordNumber, std::string_view bytes) override {
         if (!writable_ || recordNumber < 1) throw FatalError("write", path_);
-        std::string record(bytes.substr(0, static_cast<std::size_t>(recordLength_)));
-        record.resize(static_cast<std::size_t>(recordLength_), '\0');
+        const auto length = static_cast<std::size_t>(recordLength_);
+        // A record of the right length goes out as it stands; others are cut or NUL-filled.
+        std::string fitted;
+        if (bytes.size() != length) {
+            fitted.assign(bytes.substr(0, length));
+            fitted.resize(length, '\0');
+            bytes = fitted;
+        }
+        const std::string_view record = bytes;
         off_t offset = static_cast<off_t>(recordNumber - 1) * recordLength_;
         std::size_t put = 0;
         while (put < record.size()) {

@@ -14,6 +14,8 @@ class RecordFile {
   public:
     virtual ~RecordFile() = default;
     virtual std::string read(long recordNumber) = 0;
+    // The same record into a text the caller keeps, so repeated reads need no new text.
+    virtual void readInto(long recordNumber, std::string& record) { record = read(recordNumber); }
     // Writes one record (cut or NUL-filled to the record length); fatal on failure.
     virtual void write(long recordNumber, std::string_view bytes) = 0;
 };

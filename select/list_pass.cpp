@@ -65,13 +65,14 @@ std::string eventText(char source, char eventCode, const StoredDate& date, char 
     return std::string(DATE_ITEM_WIDTH, ' ');
 }
 
-ListItemValues personalItems(Program& p, const ListedIndividual& person, std::string_view record) {
+// The names move into the items: the list needs them nowhere else.
+ListItemValues personalItems(Program& p, ListedIndividual& person, std::string_view record) {
     const IndividualRecord& r = person.record;
     const char birthSource = record[BIRTH_SOURCE_FIELD];
     const char deathSource = record[DEATH_SOURCE_FIELD];
     ListItemValues items{};
-    items[GIVEN_FIRST] = person.who.givenFirst;
-    items[SURNAME_FIRST] = person.who.surnameFirst;
+    items[GIVEN_FIRST] = std::move(person.who.givenFirst);
+    items[SURNAME_FIRST] = std::move(person.who.surnameFirst);
     items[RIN_ITEM] = std::string(record.substr(RIN_FIELD, RIN_WIDTH));
     items[BIRTH_ITEM] = eventText(birthSource, 'b', r.birthDate, 'c', r.christeningDate);
     items[DEATH_ITEM] = eventText(deathSource, 'd', r.deathDate, 'u', r.burialDate);

@@ -1,6 +1,7 @@
 #include "select/selected_record.h"
 
 #include "core/line_input.h"
+#include "core/number_text.h"
 #include "core/select_criteria.h"
 #include "paf/text.h"
 #include "select/select_screen.h"
@@ -84,10 +85,35 @@ bool meetsCriterion(const SelectCriteria& criteria, const SelectionCandidate& wh
     }
 }
 
+namespace {
+
+// The fields are appended where they stand in the record, each cut or filled to its width.
+void appendFitted(std::string& record, std::string_view text, std::size_t width) {
+    const std::string_view kept = text.substr(0, width);
+    record += kept;
+    record.append(width - kept.size(), ' ');
+}
+
+void appendRightAligned(std::string& record, long value, std::size_t width) {
+    const std::string digits = numberText(value);
+    if (digits.size() >= width) {
+        record += std::string_view(digits).substr(digits.size() - width);
+        return;
+    }
+    record.append(width - digits.size(), ' ');
+    record += digits;
+}
+
+}  // namespace
+
 SelectedRecord makeSelectedRecord(const SelectedRecordFields& f) {
-    SelectedRecord record = fitted(f.nameField, NAME_WIDTH) + rightAligned(f.rin, RIN_WIDTH) +
-                            fitted(f.birthKey, BIRTH_KEY_WIDTH) +
-                            rightAligned(f.ownMrin, MRIN_WIDTH) + fitted(f.placeField, PLACE_WIDTH);
+    SelectedRecord record;
+    record.reserve(SELECTED_RECORD_LENGTH);
+    appendFitted(record, f.nameField, NAME_WIDTH);
+    appendRightAligned(record, f.rin, RIN_WIDTH);
+    appendFitted(record, f.birthKey, BIRTH_KEY_WIDTH);
+    appendRightAligned(record, f.ownMrin, MRIN_WIDTH);
+    appendFitted(record, f.placeField, PLACE_WIDTH);
     record += static_cast<char>('0' + f.birthSource);
     record += static_cast<char>('0' + f.deathSource);
     return record;

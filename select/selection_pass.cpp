@@ -68,9 +68,9 @@ bool selectIndividual(Program& p, int rin, std::string& record) {
     SelectionCandidate candidate{fitted(who.surnameFirst, NAME_WIDTH), who.sex, born.text,
                                  died.text, fitted(placeField, PLACE_WIDTH)};
     if (!meetsCriterion(p.select, candidate)) return false;
-    record =
-        makeSelectedRecord({candidate.nameField, rin, birthKey(bornDate, born.source != NO_EVENT),
-                            who.ownMrin, candidate.placeField, born.source, died.source});
+    record = makeSelectedRecord({std::move(candidate.nameField), rin,
+                                 birthKey(bornDate, born.source != NO_EVENT), who.ownMrin,
+                                 std::move(candidate.placeField), born.source, died.source});
     return true;
 }
 

@@ -166,7 +166,7 @@ void SortStore::writeBlock(SortBuffer& buffer) {
 
 void SortStore::readBlock(SortBuffer& buffer, int block) {
     try {
-        buffer.text = workFile_->read(block + 1);
+        workFile_->readInto(block + 1, buffer.text);
     } catch (const std::exception& e) {
         failWorkFile("read", e);
     }

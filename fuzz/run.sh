@@ -9,6 +9,9 @@ SECONDS_EACH=$2
 FUZZERS="database gedcom key_decoder configuration help"
 SEEDS=$(dirname "$0")/corpus
 HANG_SECONDS=10
+# A regression run keeps its own logs, so it can run beside a long one.
+LOG_SUFFIX=""
+[ "$SECONDS_EACH" -gt 0 ] || LOG_SUFFIX="-regress"
 
 mkdir -p "$BUILD_DIR/logs" "$BUILD_DIR/artifacts"
 for name in $FUZZERS; do
@@ -19,17 +22,17 @@ for name in $FUZZERS; do
     set -- -runs=0 "$SEEDS/$name"
   fi
   "$BUILD_DIR/fuzz/${name}_fuzzer" -timeout="$HANG_SECONDS" \
-    -artifact_prefix="$BUILD_DIR/artifacts/$name-" "$@" >"$BUILD_DIR/logs/$name.log" 2>&1 &
+    -artifact_prefix="$BUILD_DIR/artifacts/$name-" "$@" >"$BUILD_DIR/logs/$name$LOG_SUFFIX.log" 2>&1 &
   eval "pid_$name=$!"
 done
 
 status=0
 for name in $FUZZERS; do
   if wait "$(eval echo "\$pid_$name")"; then
-    echo "$name: $(grep -E '^(Done|#[0-9]+)' "$BUILD_DIR/logs/$name.log" | tail -n 1)"
+    echo "$name: $(grep -aE '^(Done|#[0-9]+)' "$BUILD_DIR/logs/$name$LOG_SUFFIX.log" | tail -n 1)"
   else
-    echo "$name: FAILED (log $BUILD_DIR/logs/$name.log)"
-    tail -n 60 "$BUILD_DIR/logs/$name.log"
+    echo "$name: FAILED (log $BUILD_DIR/logs/$name$LOG_SUFFIX.log)"
+    tail -n 60 "$BUILD_DIR/logs/$name$LOG_SUFFIX.log"
     status=1
   fi
 done

@@ -10,21 +10,6 @@ namespace {
 constexpr const char* GREGORIAN_ESCAPE = "@#DGREGORIAN@";
 constexpr const char* ABOUT = "ABT";
 
-std::vector<std::string> upperWords(std::string_view text) {
-    std::vector<std::string> out;
-    std::string word;
-    for (char c : text) {
-        if (c == ' ' || c == '\t') {
-            if (!word.empty()) out.push_back(word);
-            word.clear();
-        } else {
-            word += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-        }
-    }
-    if (!word.empty()) out.push_back(word);
-    return out;
-}
-
 std::string joined(std::vector<std::string>::const_iterator from,
                    std::vector<std::string>::const_iterator to) {
     std::string out;

@@ -14,21 +14,6 @@ constexpr std::array<const char*, 12> MONTHS = {"JAN", "FEB", "MAR", "APR", "MAY
                                                 "JUL", "AUG", "SEP", "OCT", "NOV", "DEC"};
 constexpr std::array<int, 12> DAYS_IN_MONTH = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
 
-std::vector<std::string> words(std::string_view text) {
-    std::vector<std::string> out;
-    std::string word;
-    for (char c : text) {
-        if (c == ' ' || c == '\t') {
-            if (!word.empty()) out.push_back(word);
-            word.clear();
-        } else {
-            word += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-        }
-    }
-    if (!word.empty()) out.push_back(word);
-    return out;
-}
-
 std::optional<int> number(std::string_view digits, std::size_t maxDigits) {
     if (digits.empty() || digits.size() > maxDigits) return std::nullopt;
     int value = 0;
@@ -91,6 +76,21 @@ std::vector<std::string> wrapped(std::string_view line) {
 }
 }  // namespace
 
+std::vector<std::string> upperWords(std::string_view text) {
+    std::vector<std::string> out;
+    std::string word;
+    for (char c : text) {
+        if (c == ' ' || c == '\t') {
+            if (!word.empty()) out.push_back(word);
+            word.clear();
+        } else {
+            word += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        }
+    }
+    if (!word.empty()) out.push_back(word);
+    return out;
+}
+
 std::string withoutControls(std::string_view text) {
     std::string out(text);
     for (char& c : out) {
@@ -100,7 +100,7 @@ std::string withoutControls(std::string_view text) {
 }
 
 std::optional<StoredDate> encodePafDate(std::string_view text) {
-    std::vector<std::string> w = words(text);
+    std::vector<std::string> w = upperWords(text);
     if (!w.empty() && w.front() == GREGORIAN_ESCAPE) w.erase(w.begin());
     int qualifier = QUALIFIER_PLAIN;
     if (!w.empty()) {

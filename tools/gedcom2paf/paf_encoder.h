@@ -18,6 +18,9 @@ inline constexpr std::size_t NOTE_LINE_WIDTH = 76;
 inline constexpr char PARAGRAPH_LEAD = 1;
 inline constexpr char ORDINARY_LEAD = ' ';
 
+// The blank-separated words of a GEDCOM value, in upper case.
+std::vector<std::string> upperWords(std::string_view text);
+
 // "[@#DGREGORIAN@] [ABT|BEF|AFT|EST|CAL] [[day] month] year[/yy]"; nullopt for anything
 // else (ranges, phrases, other calendars).
 std::optional<StoredDate> encodePafDate(std::string_view text);

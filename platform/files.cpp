@@ -176,12 +176,18 @@ class HostAppendFile : public AppendFile, private FdHolder {
     HeldBackBytes heldBack_;
 };
 
-int openFile(const std::string& path, int flags) {
+// The descriptor, or -1 with errno telling why.
+int tryOpen(const std::string& path, int flags) {
     if (holdsNul(path)) throw FatalError("open", path, NUL_NAME_TEXT);
     int fd;
     do {
         fd = ::open(path.c_str(), flags | O_CLOEXEC, NEW_FILE_MODE);
     } while (fd < 0 && errno == EINTR);
+    return fd;
+}
+
+int openFile(const std::string& path, int flags) {
+    const int fd = tryOpen(path, flags);
     if (fd < 0) throw FatalError("open", path, errorText());
     return fd;
 }
@@ -281,8 +287,13 @@ std::unique_ptr<RecordFile> HostFileSystem::openRecords(std::string_view dosPath
 std::unique_ptr<RecordFile> HostFileSystem::createRecords(std::string_view dosPath,
                                                           int recordLength) {
     std::string path = hostPath(dosPath);
-    return std::make_unique<HostRecordFile>(openFile(path, O_RDWR | O_CREAT | O_TRUNC), path,
-                                            recordLength, true);
+    // The sort reads its work file block by block: reads that leave the access time alone
+    // cost less. Only the file's owner may ask for that; anyone else opens it as usual.
+    constexpr int CREATE = O_RDWR | O_CREAT | O_TRUNC;
+    int fd = tryOpen(path, CREATE | O_NOATIME);
+    if (fd < 0 && errno == EPERM) fd = tryOpen(path, CREATE);
+    if (fd < 0) throw FatalError("open", path, errorText());
+    return std::make_unique<HostRecordFile>(fd, path, recordLength, true);
 }
 
 std::unique_ptr<AppendFile> HostFileSystem::openAppend(std::string_view dosPath) {

@@ -30,21 +30,18 @@ constexpr std::array<unsigned char, 256> CAPITALS = [] {
 }  // namespace
 
 void appendCollapsed(std::string& out, std::string_view text) {
-    if (text.empty()) return;
-    // The text is copied straight behind the line in one pass, dropped blanks skipped, and the
-    // line then cut to what was kept: no append per stretch.
-    const std::size_t start = out.size();
-    out.resize(start + text.size());
-    char* const first = out.data() + start;
-    char* kept = first;
-    bool lastBlank = start > 0 && first[-1] == ' ';
-    for (const char c : text) {
-        const bool blank = c == ' ';
-        *kept = c;
-        kept += !(blank && lastBlank);
+    // The stretches between dropped blanks are appended whole: most texts are one stretch.
+    bool lastBlank = !out.empty() && out.back() == ' ';
+    std::size_t from = 0;
+    for (std::size_t k = 0; k < text.size(); ++k) {
+        const bool blank = text[k] == ' ';
+        if (blank && lastBlank) {
+            out.append(text.data() + from, k - from);
+            from = k + 1;
+        }
         lastBlank = blank;
     }
-    out.resize(start + static_cast<std::size_t>(kept - first));
+    out.append(text.data() + from, text.size() - from);
 }
 
 std::string collapseBlanks(std::string_view text) {

@@ -128,14 +128,20 @@ ScreenBlock Screen::saveBlock(int row, int column, int height, int width) const 
     // Only the part of the block on the screen is read; the rest stays blank.
     const int firstColumn = std::max(column, 1);
     const int lastColumn = std::min(column + width - 1, SCREEN_COLUMNS);
+    if (firstColumn > lastColumn) return block;
+    // Row by row through pointers: the pager keeps every page it shows this way.
+    const auto rowCells = static_cast<std::size_t>(lastColumn - firstColumn + 1);
     for (int k = 0; k < height; ++k) {
         const int r = row + k;
         if (r < 1 || r > SCREEN_ROWS) continue;
-        const Cell* source = &cells_[static_cast<std::size_t>(r - 1) * SCREEN_COLUMNS];
-        for (int c = firstColumn; c <= lastColumn; ++c) {
-            const std::size_t index = static_cast<std::size_t>(k) * width + (c - column);
-            block.chars[index] = static_cast<char>(source[c - 1].ch);
-            block.attrs[index] = static_cast<char>(source[c - 1].attr);
+        const Cell* source =
+            &cells_[static_cast<std::size_t>(r - 1) * SCREEN_COLUMNS + (firstColumn - 1)];
+        const std::size_t start = static_cast<std::size_t>(k) * width + (firstColumn - column);
+        char* chars = block.chars.data() + start;
+        char* attrs = block.attrs.data() + start;
+        for (std::size_t c = 0; c < rowCells; ++c) {
+            chars[c] = static_cast<char>(source[c].ch);
+            attrs[c] = static_cast<char>(source[c].attr);
         }
     }
     return block;

@@ -34,30 +34,38 @@ void appendSpouseText(std::string& column, std::string_view name, std::string_vi
 
 }  // namespace
 
-MarriageColumns marriageColumns(Program& p, int mrin, char sex) {
-    MarriageColumns columns;
+void marriageColumns(Program& p, int mrin, char sex, MarriageColumns& columns,
+                     Identity& spouseIdentity) {
     if (mrin <= 0) {
-        columns.marriageDate = std::string(MARRIAGE_DATE_WIDTH, ' ');
-        columns.spouseColumn = std::string(SPOUSE_COLUMN_WIDTH, ' ');
-        return columns;
+        columns.mrinColumn.clear();
+        columns.marriageDate.assign(MARRIAGE_DATE_WIDTH, ' ');
+        columns.spouseColumn.assign(SPOUSE_COLUMN_WIDTH, ' ');
+        return;
     }
     std::string mrinText = numberText(mrin);
     mrinText.insert(0, MRIN_COLUMN_LEAD);
-    columns.mrinColumn = mrinText.substr(mrinText.size() - MRIN_COLUMN_WIDTH);
+    columns.mrinColumn.assign(mrinText, mrinText.size() - MRIN_COLUMN_WIDTH);
 
     readMarriage(p.db, mrin);
     // An undated marriage still fills its column, so the columns after it stay in place.
-    columns.marriageDate =
-        paddedText(decodePafDate('m', p.db.marriage.marriageDate).text, MARRIAGE_DATE_WIDTH);
+    EventDateParts parts;
+    decodePafDate('m', p.db.marriage.marriageDate, parts, columns.marriageDate);
+    columns.marriageDate.resize(MARRIAGE_DATE_WIDTH, ' ');
 
     const int spouseRin = sex == 'M' ? p.db.marriage.wifeRin : p.db.marriage.husbandRin;
     std::string& spouse = columns.spouseColumn;
-    spouse.reserve(SPOUSE_COLUMN_WIDTH + SPOUSE_RIN_ROOM_MOST + 1);
+    spouse.clear();
     // A spouse link past the last individual names nobody.
     if (isPerson(p.db, spouseRin)) {
-        appendSpouseText(spouse, loadIdentity(p.paf(), spouseRin).surnameFirst,
-                         numberText(spouseRin));
+        loadIdentity(p.paf(), spouseRin, spouseIdentity);
+        appendSpouseText(spouse, spouseIdentity.surnameFirst, numberText(spouseRin));
     }
     spouse.resize(SPOUSE_COLUMN_WIDTH, ' ');
+}
+
+MarriageColumns marriageColumns(Program& p, int mrin, char sex) {
+    MarriageColumns columns;
+    Identity spouse;
+    marriageColumns(p, mrin, sex, columns, spouse);
     return columns;
 }

@@ -3,6 +3,7 @@
 #include <string>
 
 struct Program;
+struct Identity;
 
 struct MarriageColumns {
     std::string mrinColumn;    // 5 characters; not produced (empty) for MRIN 0
@@ -10,3 +11,6 @@ struct MarriageColumns {
     std::string spouseColumn;  // 30 characters
 };
 MarriageColumns marriageColumns(Program& p, int mrin, char sex);
+// The same into columns the caller keeps; spouse is where the spouse's identity is loaded.
+// Both keep their room from line to line.
+void marriageColumns(Program& p, int mrin, char sex, MarriageColumns& columns, Identity& spouse);

@@ -1,6 +1,7 @@
 #include "select/list_pass.h"
 
-#include <set>
+#include <cstdint>
+#include <vector>
 
 #include "core/control.h"
 #include "core/line_input.h"
@@ -43,23 +44,51 @@ constexpr std::size_t ID_ITEM_WIDTH = 10;
 constexpr std::size_t MRIN_ITEM_WIDTH = 5;
 constexpr char PRIMARY_SOURCE = '0' + PRIMARY_EVENT, ALTERNATE_SOURCE = '0' + ALTERNATE_EVENT;
 
-// What the list keeps of one individual while other records are read.
-struct ListedIndividual {
+// The marriages met in one individual's chain, marked by MRIN; only the marks made are
+// cleared again, so a long chain costs no more than its length.
+class MarriageMarks {
+  public:
+    // False when mrin (from 1) was marked already.
+    bool markNew(int mrin) {
+        const auto at = static_cast<std::size_t>(mrin);
+        if (marked_[at]) return false;
+        marked_[at] = true;
+        made_.push_back(mrin);
+        return true;
+    }
+    void clear() {
+        for (const int mrin : made_) marked_[static_cast<std::size_t>(mrin)] = false;
+        made_.clear();
+    }
+
+  private:
+    // A link is a 16-bit number: every positive MRIN has its mark.
+    std::vector<bool> marked_ = std::vector<bool>(INT16_MAX + 1, false);
+    std::vector<int> made_;
+};
+
+// What the list keeps while it lists: the individual, the spouse and the marriage columns
+// being loaded, the place lines and the items of a line. Their texts keep their room from
+// line to line.
+struct ListScratch {
     Identity who;
     IndividualRecord record;
+    Identity spouse;
+    MarriageColumns columns;
+    PlaceLines place;
+    ListItemValues items;
+    MarriageMarks seenMarriages;
 };
 
 // The two lines joined with ", " and collapsed in one text, then cut or padded to the item.
-std::string placeItem(const PlaceLines& lines) {
-    std::string place;
-    place.reserve(lines.line1.size() + lines.line2.size() + PLACE_ITEM_WIDTH);
+void setPlaceItem(const PlaceLines& lines, std::string& place) {
+    place.clear();
     appendCollapsed(place, lines.line1);
     if (!lines.line2.empty()) {
         appendCollapsed(place, ", ");
         appendCollapsed(place, lines.line2);
     }
     place.resize(PLACE_ITEM_WIDTH, ' ');
-    return place;
 }
 
 std::string eventText(char source, char eventCode, const StoredDate& date, char alternateCode,
@@ -72,47 +101,52 @@ std::string eventText(char source, char eventCode, const StoredDate& date, char 
     return std::string(DATE_ITEM_WIDTH, ' ');
 }
 
-// The names move into the items: the list needs them nowhere else.
-ListItemValues personalItems(Program& p, ListedIndividual& person, std::string_view record) {
-    const IndividualRecord& r = person.record;
+void setPersonalItems(Program& p, ListScratch& l, std::string_view record) {
+    const IndividualRecord& r = l.record;
     const char birthSource = record[BIRTH_SOURCE_FIELD];
     const char deathSource = record[DEATH_SOURCE_FIELD];
-    ListItemValues items{};
-    items[GIVEN_FIRST] = std::move(person.who.givenFirst);
-    items[SURNAME_FIRST] = std::move(person.who.surnameFirst);
-    items[RIN_ITEM] = std::string(record.substr(RIN_FIELD, RIN_WIDTH));
+    ListItemValues& items = l.items;
+    for (std::string& item : items) item.clear();
+    items[GIVEN_FIRST] = l.who.givenFirst;
+    items[SURNAME_FIRST] = l.who.surnameFirst;
+    items[RIN_ITEM].assign(record.substr(RIN_FIELD, RIN_WIDTH));
     items[BIRTH_ITEM] = eventText(birthSource, 'b', r.birthDate, 'c', r.christeningDate);
     items[DEATH_ITEM] = eventText(deathSource, 'd', r.deathDate, 'u', r.burialDate);
-    items[PARENTS_MRIN_ITEM] = rightAligned(person.who.parentsMrin, MRIN_ITEM_WIDTH);
-    items[OWN_MRIN_ITEM] = rightAligned(person.who.ownMrin, MRIN_ITEM_WIDTH);
-    if (birthSource == PRIMARY_SOURCE) {
-        items[PLACE_ITEM] = placeItem(placeLines(p.db, r.birthPlaceRefs));
-    } else if (birthSource == ALTERNATE_SOURCE) {
-        items[PLACE_ITEM] = placeItem(placeLines(p.db, r.christeningPlaceRefs));
+    items[PARENTS_MRIN_ITEM] = rightAligned(l.who.parentsMrin, MRIN_ITEM_WIDTH);
+    items[OWN_MRIN_ITEM] = rightAligned(l.who.ownMrin, MRIN_ITEM_WIDTH);
+    if (birthSource == PRIMARY_SOURCE || birthSource == ALTERNATE_SOURCE) {
+        NamePieceReads reads(p.db);
+        buildPlaceLines(reads,
+                        birthSource == PRIMARY_SOURCE ? r.birthPlaceRefs : r.christeningPlaceRefs,
+                        l.place.line1, l.place.line2);
+        reads.finish();
     } else {
-        items[PLACE_ITEM] = placeItem({std::string(EMPTY_PLACE_LINE_WIDTH, ' '), ""});
+        l.place.line1.assign(EMPTY_PLACE_LINE_WIDTH, ' ');
+        l.place.line2.clear();
     }
-    items[ID_NUMBER_ITEM] = person.who.idNumber;
-    return items;
+    setPlaceItem(l.place, items[PLACE_ITEM]);
+    items[ID_NUMBER_ITEM] = l.who.idNumber;
 }
 
 // The items of a further marriage's line: only the marriage columns are filled.
-ListItemValues blankPersonalItems() {
-    ListItemValues items{};
-    items[RIN_ITEM] = std::string(RIN_WIDTH, ' ');
-    items[BIRTH_ITEM] = std::string(DATE_ITEM_WIDTH, ' ');
-    items[DEATH_ITEM] = std::string(DATE_ITEM_WIDTH, ' ');
-    items[PARENTS_MRIN_ITEM] = std::string(MRIN_ITEM_WIDTH, ' ');
-    items[PLACE_ITEM] = std::string(PLACE_ITEM_WIDTH, ' ');
-    items[ID_NUMBER_ITEM] = std::string(ID_ITEM_WIDTH, ' ');
-    return items;
+void setBlankPersonalItems(ListItemValues& items) {
+    for (std::string& item : items) item.clear();
+    items[RIN_ITEM].assign(RIN_WIDTH, ' ');
+    items[BIRTH_ITEM].assign(DATE_ITEM_WIDTH, ' ');
+    items[DEATH_ITEM].assign(DATE_ITEM_WIDTH, ' ');
+    items[PARENTS_MRIN_ITEM].assign(MRIN_ITEM_WIDTH, ' ');
+    items[PLACE_ITEM].assign(PLACE_ITEM_WIDTH, ' ');
+    items[ID_NUMBER_ITEM].assign(ID_ITEM_WIDTH, ' ');
 }
 
-void putMarriageColumns(ListItemValues& items, const MarriageColumns& columns) {
-    if (!columns.mrinColumn.empty()) items[OWN_MRIN_ITEM] = columns.mrinColumn;
+void putMarriageColumns(Program& p, ListScratch& l, int mrin, char sex) {
+    marriageColumns(p, mrin, sex, l.columns, l.spouse);
+    ListItemValues& items = l.items;
+    if (!l.columns.mrinColumn.empty()) items[OWN_MRIN_ITEM] = l.columns.mrinColumn;
     // An undated marriage has an empty date text; the column stays its full width.
-    items[MARRIAGE_DATE_ITEM] = fitted(columns.marriageDate, DATE_ITEM_WIDTH);
-    items[SPOUSE_ITEM] = columns.spouseColumn;
+    items[MARRIAGE_DATE_ITEM] = l.columns.marriageDate;
+    items[MARRIAGE_DATE_ITEM].resize(DATE_ITEM_WIDTH, ' ');
+    items[SPOUSE_ITEM] = l.columns.spouseColumn;
 }
 
 struct ListCounters {
@@ -135,28 +169,32 @@ void listNotes(Program& p, int notesRef, ListCounters& c) {
 }
 
 // Lists one individual; false when the user quit at a pager stop.
-bool listIndividual(Program& p, std::string_view record, int count, ListCounters& c) {
+bool listIndividual(Program& p, std::string_view record, int count, ListCounters& c,
+                    ListScratch& l) {
     const int rin = numberAnswer(record.substr(RIN_FIELD, RIN_WIDTH));
-    ListedIndividual person{loadIdentity(p.paf(), rin), {}};
-    person.record = p.db.individual;
-    const char sex = person.who.sex;
-    ListItemValues items = personalItems(p, person, record);
-    putMarriageColumns(items, marriageColumns(p, person.who.ownMrin, sex));
-    emitListLine(p, items, count, c.screenLine, c.screenPage, c.printerLine);
+    loadIdentity(p.paf(), rin, l.who);
+    l.record = p.db.individual;
+    const char sex = l.who.sex;
+    const int ownMrin = l.who.ownMrin;
+    setPersonalItems(p, l, record);
+    putMarriageColumns(p, l, ownMrin, sex);
+    emitListLine(p, l.items, count, c.screenLine, c.screenPage, c.printerLine);
     if (quitAtPager(p)) return false;
     if (p.settings.notesMode > 0) {
-        listNotes(p, person.record.notesRef, c);
+        listNotes(p, l.record.notesRef, c);
         if (quitAtPager(p)) return false;
     }
-    if (person.who.ownMrin == 0) return true;
+    if (ownMrin == 0) return true;
     // The marriage buffer still holds the first own marriage; a chain that loops ends at the
     // first marriage seen again.
-    std::set<int> seen{person.who.ownMrin};
-    for (int m = nextMarriageOf(p.db, sex); m > 0 && seen.insert(m).second;
+    MarriageMarks& seen = l.seenMarriages;
+    seen.clear();
+    if (ownMrin > 0) seen.markNew(ownMrin);
+    for (int m = nextMarriageOf(p.db, sex); m > 0 && seen.markNew(m);
          m = nextMarriageOf(p.db, sex)) {
-        ListItemValues further = blankPersonalItems();
-        putMarriageColumns(further, marriageColumns(p, m, sex));
-        emitListLine(p, further, count, c.screenLine, c.screenPage, c.printerLine);
+        setBlankPersonalItems(l.items);
+        putMarriageColumns(p, l, m, sex);
+        emitListLine(p, l.items, count, c.screenLine, c.screenPage, c.printerLine);
         if (quitAtPager(p)) return false;
     }
     return true;
@@ -170,12 +208,13 @@ void listPass(Program& p, SortStore& store, int& count, int& flag) {
     showListHeading(p, counters.screenLine);
     if (p.settings.printerMode > 0) printPageHeader(p, counters.printerLine, p.out.printerPage);
     if (p.settings.asciiFileMode > 0) writeListFileHeader(p);
+    ListScratch scratch;
     std::string record;
     flag = store.readNextRecord(record) ? 0 : -1;
     count = 0;
     while (flag != -1) {
         ++count;
-        if (!listIndividual(p, record, count, counters)) return;
+        if (!listIndividual(p, record, count, counters, scratch)) return;
         flag = store.readNextRecord(record) ? 0 : -1;
     }
 }

@@ -25,8 +25,10 @@ class PafFile {
         // Every load reads records here: the record's place is tested, not the record count,
         // which would cost a division.
         const auto length = static_cast<std::size_t>(recordLength_);
+        // A record number below the byte count cannot overflow the product below.
+        if (n < 1 || static_cast<std::size_t>(n - 1) >= bytes_.size()) return {};
         const std::size_t start = static_cast<std::size_t>(n - 1) * length;
-        if (n < 1 || start >= bytes_.size()) return {};
+        if (start >= bytes_.size()) return {};
         return std::string_view(bytes_.data() + start, std::min(length, bytes_.size() - start));
     }
     bool empty() const { return bytes_.empty(); }

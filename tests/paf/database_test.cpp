@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 
 #include "frame/database_open.h"
 #include "tests/support/paf_fixture.h"
@@ -49,6 +50,17 @@ TEST(RecordLayout, ShortRecordsDecodeAsNulFilled) {
     EXPECT_EQ(decodeMarriage("").wifeNextMrin, 0);
     EXPECT_EQ(decodeNotes("").notesText, std::string(254, '\0'));
     EXPECT_EQ(decodeName("").pieceText, std::string(17, '\0'));
+}
+
+TEST(RecordLayout, RecordsAreFoundByNumberWithinTheFile) {
+    const PafFile file(std::string("aaaabbbbcc"), 4);
+    EXPECT_EQ(file.recordView(1), "aaaa");
+    EXPECT_EQ(file.recordView(3), "cc");  // the partial last record
+    // 2^62 + 1 would wrap round to record 1 if its place were reckoned first.
+    for (const long n : {0L, -1L, 4L, (1L << 62) + 1, LONG_MAX}) {
+        EXPECT_TRUE(file.recordView(n).empty()) << n;
+    }
+    EXPECT_EQ(file.record(3), std::string("cc\0\0", 4));
 }
 
 TEST(OpenDatabase, ReadsCountsSubmitterAndTitle) {

@@ -2,6 +2,7 @@
 // the floor of touching the same raw records already in memory.
 #include <benchmark/benchmark.h>
 
+#include <array>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -11,6 +12,7 @@
 #include "frame/database_open.h"
 #include "paf/database.h"
 #include "paf/loaders.h"
+#include "paf/records.h"
 #include "paf/text.h"
 
 namespace {
@@ -87,29 +89,44 @@ void scanNames(benchmark::State& state) {
 }
 BENCHMARK(scanNames);
 
-// The floor: reach each individual's record and every name record it refers to where they
-// lie in memory, and look at their bytes, without copying or decoding anything.
+// The floor: read, where they lie in memory, every byte the loaded texts are made of: the
+// individual's ID number, each name piece it refers to up to its NUL, and the date and place
+// pieces of each dated event. Nothing is copied or decoded.
 void rawRecordsFloor(benchmark::State& state) {
+    namespace at = individual_at;
     const PafDatabase& db = bench().p.db;
     const int count = db.individualCount;
-    constexpr std::size_t REFERENCE_BYTES = 59;  // the name and event fields of the record
-    constexpr std::size_t DATE_BYTES = 4, PLACE_BYTES = 8, EVENT_BYTES = 12, FIRST_EVENT = 11;
-    constexpr std::size_t NAME_TEXT = 2;
+    constexpr std::size_t DATE_BYTES = 4, PLACE_PIECES = 4;
+    constexpr std::array<std::size_t, 4> NAME_REFS = {at::SURNAME, at::GIVEN1, at::GIVEN2,
+                                                      at::GIVEN3};
+    constexpr std::array<std::size_t, 4> EVENTS = {at::BIRTH, at::CHRISTENING, at::DEATH,
+                                                   at::BURIAL};
     for (auto _ : state) {
         unsigned sum = 0;
+        auto readBytes = [&sum](std::string_view bytes) {
+            for (const char c : bytes) {
+                if (c == '\0') break;
+                sum += static_cast<unsigned char>(c);
+            }
+        };
         for (int rin = 1; rin <= count; ++rin) {
             const std::string_view r = db.individualFile.recordView(rin + 1);
-            if (r.size() < REFERENCE_BYTES) continue;
-            auto touchName = [&](std::size_t offset) {
+            if (r.size() < at::ID_NUMBER + ID_NUMBER_LENGTH) continue;
+            auto readPiece = [&](std::size_t offset) {
                 const int ref = readInt16(r, offset);
                 if (ref <= 0) return;
                 const std::string_view name = db.nameFile.recordView(ref + 1);
-                if (name.size() > NAME_TEXT) sum += static_cast<unsigned char>(name[NAME_TEXT]);
+                if (name.size() > name_at::PIECE_TEXT)
+                    readBytes(name.substr(name_at::PIECE_TEXT, NAME_PIECE_LENGTH));
             };
-            for (std::size_t offset = 0; offset < 8; offset += 2) touchName(offset);
-            for (std::size_t event = FIRST_EVENT; event < REFERENCE_BYTES; event += EVENT_BYTES) {
+            readBytes(r.substr(at::ID_NUMBER, ID_NUMBER_LENGTH));
+            for (const std::size_t offset : NAME_REFS) readPiece(offset);
+            for (const std::size_t event : EVENTS) {
                 if (r[event] == 0 && r[event + 1] == 0) continue;
-                for (std::size_t k = 0; k < PLACE_BYTES; k += 2) touchName(event + DATE_BYTES + k);
+                for (std::size_t k = 0; k < DATE_BYTES; ++k)
+                    sum += static_cast<unsigned char>(r[event + k]);
+                for (std::size_t k = 0; k < PLACE_PIECES; ++k)
+                    readPiece(event + DATE_BYTES + 2 * k);
             }
         }
         benchmark::DoNotOptimize(sum);

@@ -32,12 +32,16 @@ constexpr std::array<QualifierPart, 4> QUALIFIER_PARTS = {
     {{' ', 'B', 'E'}, {' ', 'A', 'B'}, {' ', ' ', ' '}, {' ', 'A', 'F'}}};
 // Christening and burial dates are marked where they stand in for birth and death.
 constexpr char STAND_IN_MARK = '*';
-// Day 2, month 4, a blank and the year (4095 at most), qualifier 3.
-constexpr std::size_t TEXT_ROOM = 16;
+// Day 2, month 4, a blank, the year's digits and qualifier 3.
+constexpr std::size_t TEXT_WITHOUT_YEAR = 2 + MONTH_WIDTH + 1 + QUALIFIER_WIDTH;
+constexpr int THOUSAND = 1000, HUNDRED = 100, TEN = 10;
+
+std::size_t digitCount(int value) {
+    return 1 + (value >= TEN) + (value >= HUNDRED) + (value >= THOUSAND);
+}
 
 // The decimal digits of value (0..4095) at out; returns the position after them.
 char* appendDigits(char* out, int value) {
-    constexpr int THOUSAND = 1000, HUNDRED = 100, TEN = 10;
     if (value >= THOUSAND) *out++ = static_cast<char>('0' + value / THOUSAND);
     if (value >= HUNDRED) *out++ = static_cast<char>('0' + value / HUNDRED % TEN);
     if (value >= TEN) *out++ = static_cast<char>('0' + value / TEN % TEN);
@@ -68,9 +72,10 @@ void decodePafDate(char eventCode, const StoredDate& storedDate, EventDateParts&
 
     // A date without a day is shown, and returned, as "about".
     if (date.day == 0 && date.qualifier == QUALIFIER_PLAIN) date.qualifier = QUALIFIER_ABOUT;
-    // Built in place: the text is short and made for every date of every individual loaded.
-    char text[TEXT_ROOM];
-    char* end = text;
+    // Written where it stands: a date text has the size of the last one (a four-digit year)
+    // nearly always, so nothing is filled or copied twice.
+    dateText.resize(TEXT_WITHOUT_YEAR + digitCount(date.year));
+    char* end = dateText.data();
     if (date.day == 0) {
         *end++ = ' ';
         *end++ = ' ';
@@ -81,11 +86,9 @@ void decodePafDate(char eventCode, const StoredDate& storedDate, EventDateParts&
     const bool named = date.month >= 1 && date.month < static_cast<int>(MONTH_PARTS.size());
     end = appendPart(end, MONTH_PARTS[named ? static_cast<std::size_t>(date.month) : 0]);
     *end++ = ' ';
-    end = appendDigits(end, date.year);
-    char* qualifierPart = end;
-    end = appendPart(end, QUALIFIER_PARTS[static_cast<std::size_t>(date.qualifier)]);
+    char* const qualifierPart = appendDigits(end, date.year);
+    appendPart(qualifierPart, QUALIFIER_PARTS[static_cast<std::size_t>(date.qualifier)]);
     if (eventCode == 'c' || eventCode == 'u') *qualifierPart = STAND_IN_MARK;
-    setText(dateText, std::string_view(text, static_cast<std::size_t>(end - text)));
 }
 
 PafDate decodePafDate(char eventCode, const StoredDate& storedDate) {
@@ -98,10 +101,6 @@ PafDate decodePafDate(char eventCode, const StoredDate& storedDate) {
     date.qualifier = parts.qualifier;
     date.secondYear = parts.secondYear;
     return date;
-}
-
-bool datePresent(const StoredDate& storedDate) {
-    return storedDate[0] != 0 || storedDate[1] != 0;
 }
 
 std::string compactDateText(const std::string& dateText) {

@@ -8,6 +8,19 @@
 
 namespace {
 
+// The stored ID number up to its first NUL, filled with blanks to its width, written over the
+// kept text where it stands.
+void setIdNumber(std::string& text, std::string_view stored) {
+    text.resize(ID_NUMBER_LENGTH);
+    char* const out = text.data();
+    const char* const in = stored.data();
+    bool ended = false;
+    for (std::size_t k = 0; k < ID_NUMBER_LENGTH; ++k) {
+        ended = ended || in[k] == '\0';
+        out[k] = ended ? ' ' : in[k];
+    }
+}
+
 struct EventTarget {
     char eventCode;
     const StoredDate& stored;
@@ -83,9 +96,7 @@ void loadIdentity(PafContext p, int rin, Identity& id) {
     }
     readIndividual(p.db, rin);
     const IndividualRecord& r = p.db.individual;
-    const std::string_view stored = r.idNumber;
-    setText(id.idNumber, stored.substr(0, stored.find('\0')));
-    id.idNumber.append(ID_NUMBER_LENGTH - id.idNumber.size(), ' ');
+    setIdNumber(id.idNumber, r.idNumber);
     id.sex = r.sex;
     id.parentsMrin = r.parentsMrin;
     id.ownMrin = r.ownMrin;
@@ -107,9 +118,7 @@ void loadIndividual(PafContext p) {
     // The texts are written into the current block, which keeps their room from load to load.
     if (isPerson(p.db, c.currentRin)) {
         readIndividual(p.db, c.currentRin);
-        const std::string_view stored = r.idNumber;
-        setText(c.currentIdNumber, stored.substr(0, stored.find('\0')));
-        c.currentIdNumber.append(ID_NUMBER_LENGTH - c.currentIdNumber.size(), ' ');
+        setIdNumber(c.currentIdNumber, r.idNumber);
         buildNameForms(reads, p.names, r, c.currentNameSurnameFirst, c.currentNameGivenFirst,
                        c.currentName);
         c.currentSex = r.sex;

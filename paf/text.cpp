@@ -1,7 +1,10 @@
 #include "paf/text.h"
 
+#include <algorithm>
 #include <array>
 #include <utility>
+
+#include "paf/byte_words.h"
 
 namespace {
 
@@ -26,6 +29,16 @@ constexpr std::array<unsigned char, 256> CAPITALS = [] {
     for (const auto& [small, capital] : CP437_CAPITALS) table[small] = capital;
     return table;
 }();
+
+// The capitals of a word of plain ASCII bytes (all below 128): a-z lose their 0x20 bit. No sum
+// carries into the next byte, as every byte stays below 256.
+byte_words::Word asciiCapitals(byte_words::Word word) {
+    using namespace byte_words;
+    const Word fromSmallA = word + (0x80 - 'a') * EVERY_BYTE;
+    const Word pastSmallZ = word + (0x80 - 'z' - 1) * EVERY_BYTE;
+    const Word smalls = fromSmallA & ~pastSmallZ & HIGH_BITS;
+    return word ^ (smalls >> 2);
+}
 
 }  // namespace
 
@@ -55,13 +68,32 @@ char toUpperCase(char c) {
     return static_cast<char>(CAPITALS[static_cast<unsigned char>(c)]);
 }
 
+void upperCaseInPlace(char* text, std::size_t size) {
+    using namespace byte_words;
+    // Names are capitalised a word at a time, the code-page letters (from 128 up) by the table.
+    // A capital is its own capital, so the last word may overlap the one before it.
+    if (size < WORD_BYTES) {
+        for (std::size_t k = 0; k < size; ++k) text[k] = toUpperCase(text[k]);
+        return;
+    }
+    for (std::size_t at = 0; at < size; at += WORD_BYTES) {
+        char* const word = text + std::min(at, size - WORD_BYTES);
+        const Word bytes = load(word);
+        if ((bytes & HIGH_BITS) == 0) {
+            store(word, asciiCapitals(bytes));
+        } else {
+            for (std::size_t k = 0; k < WORD_BYTES; ++k) word[k] = toUpperCase(word[k]);
+        }
+    }
+}
+
 void upperCaseInPlace(std::string& text) {
-    for (char& c : text) c = toUpperCase(c);
+    upperCaseInPlace(text.data(), text.size());
 }
 
 std::string toUpperCase(std::string_view text) {
     std::string result(text);
-    for (char& c : result) c = toUpperCase(c);
+    upperCaseInPlace(result);
     return result;
 }
 

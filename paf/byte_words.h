@@ -2,6 +2,7 @@
 // Eight bytes of text looked at as one word: the loaders test name pieces and capitalise names
 // this way, a word at a time instead of a byte at a time.
 #include <bit>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 
@@ -37,13 +38,20 @@ inline Word blankBytes(Word word) {
     return nulBytes(word ^ BLANKS);
 }
 
-// The bits below the first marked byte's high bit: every byte before it, none from it on; all
-// bits when no byte is marked.
+// Every bit of the bytes before the first marked byte, none from it on; all bits when no byte
+// is marked.
 inline Word bytesBefore(Word marks) {
-    return marks == 0 ? ~Word{0} : (marks & (~marks + 1)) - 1;
+    const Word firstMark = marks & (~marks + 1);
+    return (firstMark >> (BYTE_BITS - 1)) - 1;
 }
 
-// The place of the first marked byte (marks must not be 0).
+// The bytes of word that mask keeps, blanks for the others.
+inline Word keptOrBlank(Word word, Word mask) {
+    return (word & mask) | (BLANKS & ~mask);
+}
+
+// The place of the first marked byte, or WORD_BYTES when none is marked (countr_zero of 0 is
+// the word's width).
 inline std::size_t firstMarked(Word marks) {
     return static_cast<std::size_t>(std::countr_zero(marks)) / BYTE_BITS;
 }

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "paf/byte_words.h"
 #include "paf/date.h"
 #include "paf/names.h"
 #include "paf/text.h"
@@ -9,16 +10,20 @@
 namespace {
 
 // The stored ID number up to its first NUL, filled with blanks to its width, written over the
-// kept text where it stands.
+// kept text where it stands. Its ten bytes are looked at as two overlapping words.
 void setIdNumber(std::string& text, std::string_view stored) {
+    using namespace byte_words;
+    constexpr std::size_t TAIL_AT = ID_NUMBER_LENGTH - WORD_BYTES;
+    static_assert(TAIL_AT <= WORD_BYTES);
+    const Word head = load(stored.data()), tail = load(stored.data() + TAIL_AT);
+    const Word headNuls = nulBytes(head);
+    const Word headKept = bytesBefore(headNuls);
+    // A NUL in the head ends the tail too; the tail's own NULs count only after a whole head.
+    const Word tailKept =
+        headNuls != 0 ? headKept >> (TAIL_AT * BYTE_BITS) : bytesBefore(nulBytes(tail));
     text.resize(ID_NUMBER_LENGTH);
-    char* const out = text.data();
-    const char* const in = stored.data();
-    bool ended = false;
-    for (std::size_t k = 0; k < ID_NUMBER_LENGTH; ++k) {
-        ended = ended || in[k] == '\0';
-        out[k] = ended ? ' ' : in[k];
-    }
+    store(text.data(), keptOrBlank(head, headKept));
+    store(text.data() + TAIL_AT, keptOrBlank(tail, tailKept));
 }
 
 struct EventTarget {

@@ -33,8 +33,9 @@ class CollapsedText {
     void append(const NamePiece& piece) {
         if (piece.plain) {
             // Only the piece's first byte can follow a blank (a plain piece starts with its NUL
-            // when it is empty). A fixed copy of the whole room beats a copy of the text's size.
-            const bool dropped = last() == ' ' && piece.text.data()[0] == ' ';
+            // when it is empty). A fixed copy of the whole room beats a copy of the text's size,
+            // and both tests are made, as a branch on them is mispredicted.
+            const bool dropped = (last() == ' ') & (piece.text.data()[0] == ' ');
             std::memcpy(end(), piece.text.data() + dropped, PIECE_TEXT_ROOM);
             size_ += piece.text.size() - dropped;
             return;
@@ -54,9 +55,10 @@ class CollapsedText {
         *end() = ' ';
         size_ += kept;
     }
-    void appendSeparator() {
+    // The separator is written in any case and kept only when asked.
+    void appendSeparator(bool kept) {
         std::memcpy(end(), LEVEL_SEPARATOR.data(), LEVEL_SEPARATOR.size());
-        size_ += LEVEL_SEPARATOR.size();
+        size_ += kept ? LEVEL_SEPARATOR.size() : 0;
     }
     std::string_view view() const { return {chars_.data() + 1, size_}; }
 
@@ -71,11 +73,11 @@ class CollapsedText {
 
 // The piece in a whole field, looked at two words at a time: its NUL found and its blanks
 // tested in one go, for every piece of every load.
-NamePiece fieldPiece(const char* field) {
+[[gnu::always_inline]] inline NamePiece fieldPiece(const char* field) {
     using namespace byte_words;
     const Word low = load(field), high = load(field + WORD_BYTES);
     const Word lowNuls = nulBytes(low), highNuls = nulBytes(high);
-    // No NUL in a word counts as all its bytes (countr_zero of 0 is the word's width).
+    // The high word counts only when the low one holds no NUL.
     const std::size_t lowSize = firstMarked(lowNuls), highSize = firstMarked(highNuls);
     const std::size_t size = lowSize + (lowSize == WORD_BYTES ? highSize : 0);
     // A piece that fills its field without a NUL is not a valid piece.
@@ -89,31 +91,21 @@ NamePiece fieldPiece(const char* field) {
     return {std::string_view(field, size), (lowPairs | highPairs) == 0};
 }
 
-// The four pieces of a name with a blank between each two.
-void appendWords(CollapsedText& text, const std::array<const NamePiece*, 4>& words) {
-    text.append(*words[0]);
-    for (std::size_t k = 1; k < words.size(); ++k) {
-        text.appendBlank();
-        text.append(*words[k]);
-    }
-}
-
 // One place line: a level, and ", " and the next level when that one is not empty. The levels
 // are read in order, level before detail.
 void buildPlaceLine(NamePieceReads& reads, int levelRef, int detailRef, std::string& line) {
     CollapsedText text;
     text.append(reads.piece(levelRef));
     const NamePiece detail = reads.piece(detailRef);
-    if (!detail.text.empty()) {
-        text.appendSeparator();
-        text.append(detail);
-    }
+    // Without a branch: an empty detail appends nothing, and its separator is not counted.
+    text.appendSeparator(!detail.text.empty());
+    text.append(detail);
     setText(line, text.view());
 }
 
 }  // namespace
 
-NamePiece NamePieceReads::piece(int ref) {
+[[gnu::always_inline]] inline NamePiece NamePieceReads::piece(int ref) {
     // Reference 0 would address the NAME2.DAT header record: it means no piece.
     if (ref == 0) return NO_PIECE;
     lastRef_ = ref;
@@ -157,8 +149,20 @@ void buildNameForms(NamePieceReads& reads, NameStyle style, const IndividualReco
 
     // Collapsing the whole equals joining the collapsed parts: each form is built from pieces.
     CollapsedText surnameFirst, givenFirst;
-    appendWords(surnameFirst, {&surname, &given1, &given2, &given3});
-    appendWords(givenFirst, {&given1, &given2, &given3, &surname});
+    surnameFirst.append(surname);
+    surnameFirst.appendBlank();
+    surnameFirst.append(given1);
+    surnameFirst.appendBlank();
+    surnameFirst.append(given2);
+    surnameFirst.appendBlank();
+    surnameFirst.append(given3);
+    givenFirst.append(given1);
+    givenFirst.appendBlank();
+    givenFirst.append(given2);
+    givenFirst.appendBlank();
+    givenFirst.append(given3);
+    givenFirst.appendBlank();
+    givenFirst.append(surname);
 
     setText(surnameFirstForm, surnameFirst.view());
     setText(givenFirstForm, givenFirst.view());

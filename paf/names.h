@@ -31,8 +31,9 @@ struct NamePiece {
 class NamePieceReads {
   public:
     explicit NamePieceReads(PafDatabase& db) : db_(db) {}
-    // The piece, valid while the database is open.
-    NamePiece piece(int ref);
+    // The piece, valid while the database is open. Compiled inline into the name and place
+    // builders of names.cpp, the only readers of pieces, as every load reads its pieces there.
+    inline NamePiece piece(int ref);
     // Leaves the name buffer holding the last piece read, as reading each piece would.
     void finish();
 

@@ -33,30 +33,37 @@ void appendItem(std::string& line, const ListItemValues& items, int row) {
     if (!rightAligned(row)) line.append(width - value.size(), ' ');
 }
 
-std::string joinedLine(const ListItemValues& items, std::span<const int> order,
-                       const char* separator) {
+void joinLine(std::string& line, const ListItemValues& items, std::span<const int> order,
+              const char* separator) {
     constexpr std::size_t WIDEST_LINE = 160;
-    std::string line;
+    line.clear();
     line.reserve(WIDEST_LINE);
     for (int row : order.subspan(1)) {
         if (row == 0) break;
         appendItem(line, items, row);
         line += separator;
     }
-    return line;
 }
 
 }  // namespace
 
 void emitListLine(Program& p, const ListItemValues& items, int count, int& screenLine,
                   int& screenPage, int& printerLine) {
+    ListLineTexts texts;
+    emitListLine(p, items, count, screenLine, screenPage, printerLine, texts);
+}
+
+void emitListLine(Program& p, const ListItemValues& items, int count, int& screenLine,
+                  int& screenPage, int& printerLine, ListLineTexts& texts) {
     const Settings& s = p.settings;
     const HeadingState& h = p.headings;
-    const std::string line80 = joinedLine(items, h.listOrder80, "");
+    const std::string& line80 = texts.line80;
+    const std::string& line130 = texts.line130;
+    joinLine(texts.line80, items, h.listOrder80, "");
     // The 130-column line only for the outputs that take it.
     const bool wide = (s.printerMode > 0 && s.printerMode != PRINTER_80_COLUMNS) ||
                       (s.asciiFileMode > 0 && s.asciiFileMode != ASCII_FILE_80_COLUMNS);
-    const std::string line130 = wide ? joinedLine(items, h.listOrder130, "") : std::string();
+    if (wide) joinLine(texts.line130, items, h.listOrder130, "");
 
     p.io.screen.setColors(s.textColor, s.backgroundColor, s.borderColor);
     showCountedLine(p, line80, count, screenLine, screenPage, p.out.reply);
@@ -69,6 +76,7 @@ void emitListLine(Program& p, const ListItemValues& items, int count, int& scree
     if (s.asciiFileMode > 0)
         writeAsciiLine(p, s.asciiFileMode == ASCII_FILE_80_COLUMNS ? line80 : line130);
     if (s.spreadsheetFileOn == 1) {
-        writeSpreadsheetLine(p, joinedLine(items, h.listOrder130, SPREADSHEET_SEPARATOR));
+        joinLine(texts.spreadsheet, items, h.listOrder130, SPREADSHEET_SEPARATOR);
+        writeSpreadsheetLine(p, texts.spreadsheet);
     }
 }

@@ -11,7 +11,6 @@
 namespace {
 
 constexpr std::size_t MRIN_COLUMN_WIDTH = 5;
-constexpr const char* MRIN_COLUMN_LEAD = "    ";  // the number is right-aligned in the column
 constexpr std::size_t MARRIAGE_DATE_WIDTH = 14;
 constexpr std::size_t SPOUSE_COLUMN_WIDTH = 30;
 constexpr std::size_t SPOUSE_NAME_CUT_AFTER = 23;
@@ -42,9 +41,8 @@ void marriageColumns(Program& p, int mrin, char sex, MarriageColumns& columns,
         columns.spouseColumn.assign(SPOUSE_COLUMN_WIDTH, ' ');
         return;
     }
-    std::string mrinText = numberText(mrin);
-    mrinText.insert(0, MRIN_COLUMN_LEAD);
-    columns.mrinColumn.assign(mrinText, mrinText.size() - MRIN_COLUMN_WIDTH);
+    columns.mrinColumn.resize(MRIN_COLUMN_WIDTH);
+    putRightAligned(columns.mrinColumn, mrin);
 
     readMarriage(p.db, mrin);
     // An undated marriage still fills its column, so the columns after it stay in place.
@@ -58,7 +56,7 @@ void marriageColumns(Program& p, int mrin, char sex, MarriageColumns& columns,
     // A spouse link past the last individual names nobody.
     if (isPerson(p.db, spouseRin)) {
         loadIdentity(p.paf(), spouseRin, spouseIdentity);
-        appendSpouseText(spouse, spouseIdentity.surnameFirst, numberText(spouseRin));
+        appendSpouseText(spouse, spouseIdentity.surnameFirst, NumberChars(spouseRin).view());
     }
     spouse.resize(SPOUSE_COLUMN_WIDTH, ' ');
 }

@@ -19,7 +19,7 @@ constexpr std::size_t SPOUSE_RIN_ROOM_MOST = 5;   // and 24 at least
 constexpr const char* SPOUSE_RIN_MARK = "-";
 
 // Keeps the start of a long spouse name so that name, mark and RIN fit the column; the
-// pieces are collapsed into column as they are appended.
+// name is collapsed into column as it is appended.
 void appendSpouseText(std::string& column, std::string_view name, std::string_view rinText) {
     if (name.size() > SPOUSE_NAME_CUT_AFTER) {
         const std::size_t rinRoom =
@@ -27,8 +27,10 @@ void appendSpouseText(std::string& column, std::string_view name, std::string_vi
         name = name.substr(0, SPOUSE_COLUMN_WIDTH - 1 - rinRoom);
     }
     appendCollapsed(column, name);
-    appendCollapsed(column, SPOUSE_RIN_MARK);
-    appendCollapsed(column, rinText);
+    // The mark holds no blank, so the RIN text after it (a blank and digits) keeps its blank
+    // and is appended as it stands.
+    column += SPOUSE_RIN_MARK;
+    column += rinText;
 }
 
 }  // namespace

@@ -87,7 +87,8 @@ void setPlaceItem(const PlaceLines& lines, std::string& place) {
     place.clear();
     appendCollapsed(place, lines.line1);
     if (!lines.line2.empty()) {
-        appendCollapsed(place, ", ");
+        // The comma is no blank, so the blank after it stays: the joint is appended whole.
+        place += ", ";
         appendCollapsed(place, lines.line2);
     }
     place.resize(PLACE_ITEM_WIDTH, ' ');

@@ -32,8 +32,8 @@ KeyPart keyPart(int sortKey) {
     }
 }
 
-// The compared part of records that all have the store's record length, fixed once for a
-// whole sort: the comparisons then need no checks of their own.
+// recordLess for records that all have the store's record length: the compared part is
+// fixed once for a whole sort, so the comparisons need no checks of their own.
 class KeyComparison {
   public:
     KeyComparison(int sortKey, int recordLength) {

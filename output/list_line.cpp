@@ -1,6 +1,8 @@
 #include "output/list_line.h"
 
+#include <algorithm>
 #include <span>
+#include <string_view>
 
 #include "core/program.h"
 #include "output/headings.h"
@@ -10,7 +12,7 @@
 
 namespace {
 
-constexpr const char* SPREADSHEET_SEPARATOR = ",";
+constexpr std::string_view SPREADSHEET_SEPARATOR = ",";
 
 // Numbers stand right-aligned in their columns, texts left-aligned.
 bool rightAligned(int row) {
@@ -18,7 +20,8 @@ bool rightAligned(int row) {
 }
 
 // The item as it stands in a list line: a blank, then the value cut or filled to the width
-// of its column, so every line keeps the columns of its heading. Appended where it stands.
+// of its column, so every line keeps the columns of its heading. Appended where it stands:
+// the room is made blank at once and the value copied into its place.
 void appendItem(std::string& line, const ListItemValues& items, int row) {
     if (row == BLANK_SPACES_ROW) {
         line += HeadingItemTable[row].text;
@@ -27,14 +30,14 @@ void appendItem(std::string& line, const ListItemValues& items, int row) {
     const std::size_t width = static_cast<std::size_t>(HeadingItemTable[row].columns) - 1;
     const std::string_view value =
         std::string_view(items[static_cast<std::size_t>(row)]).substr(0, width);
-    line += ' ';
-    if (rightAligned(row)) line.append(width - value.size(), ' ');
-    line += value;
-    if (!rightAligned(row)) line.append(width - value.size(), ' ');
+    const std::size_t start = line.size() + 1;
+    line.resize(start + width, ' ');
+    const std::size_t lead = rightAligned(row) ? width - value.size() : 0;
+    std::copy(value.begin(), value.end(), line.begin() + static_cast<long>(start + lead));
 }
 
 void joinLine(std::string& line, const ListItemValues& items, std::span<const int> order,
-              const char* separator) {
+              std::string_view separator) {
     constexpr std::size_t WIDEST_LINE = 160;
     line.clear();
     line.reserve(WIDEST_LINE);

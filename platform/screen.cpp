@@ -28,6 +28,24 @@ void splitCells(const Cell* __restrict cells, char* __restrict chars, char* __re
         attrs[c] = static_cast<char>(cells[c].attr);
     }
 }
+
+// count characters of text into cells, all in one attribute; stretches of a fixed count as
+// above, for the same reason.
+void putCells(Cell* __restrict cells, const char* __restrict text, std::uint8_t attribute,
+              std::size_t count) {
+    constexpr std::size_t STRETCH = 16;
+    std::size_t k = 0;
+    for (; k + STRETCH <= count; k += STRETCH) {
+        for (std::size_t j = 0; j < STRETCH; ++j) {
+            cells[k + j].ch = static_cast<std::uint8_t>(text[k + j]);
+            cells[k + j].attr = attribute;
+        }
+    }
+    for (; k < count; ++k) {
+        cells[k].ch = static_cast<std::uint8_t>(text[k]);
+        cells[k].attr = attribute;
+    }
+}
 }  // namespace
 
 std::uint8_t colorAttribute(int foreground, int background) {
@@ -78,17 +96,24 @@ void Screen::locate(int row, int column) {
 
 void Screen::print(std::string_view text) {
     const std::uint8_t attribute = currentAttribute();
-    for (char c : text) {
+    // A run of characters at a time: each run fills the cursor's row from the cursor on, and
+    // the cursor, the wrap and the row are looked at once a run, not once a character.
+    while (!text.empty()) {
         if (wrapPending_) newLine();
         // Printing never reaches the status line: a cursor placed there prints on row 24.
         if (row_ > SCROLL_ROWS) row_ = SCROLL_ROWS;
-        // The cursor is always on the screen (locate clamps it), so the cell is indexed directly.
-        cells_[static_cast<std::size_t>(row_ - 1) * SCREEN_COLUMNS + (column_ - 1)] =
-            Cell{static_cast<std::uint8_t>(c), attribute};
-        if (column_ == SCREEN_COLUMNS) {
+        const auto room = static_cast<std::size_t>(SCREEN_COLUMNS - column_ + 1);
+        const std::size_t count = std::min(room, text.size());
+        // The cursor is always on the screen (locate clamps it), so the cells are indexed
+        // directly.
+        Cell* cells = &cells_[static_cast<std::size_t>(row_ - 1) * SCREEN_COLUMNS + (column_ - 1)];
+        putCells(cells, text.data(), attribute, count);
+        text.remove_prefix(count);
+        if (count == room) {
+            column_ = SCREEN_COLUMNS;
             wrapPending_ = true;
         } else {
-            ++column_;
+            column_ += static_cast<int>(count);
         }
     }
     ++changes_;

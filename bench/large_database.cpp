@@ -1,6 +1,9 @@
 #include "bench/large_database.h"
 
+#include <unistd.h>
+
 #include <map>
+#include <set>
 #include <stdexcept>
 #include <string>
 
@@ -9,9 +12,26 @@
 
 namespace fs = std::filesystem;
 
+namespace {
+
+// The directories made by this run, removed when it ends.
+struct MadeDirectories {
+    std::set<fs::path> paths;
+    ~MadeDirectories() {
+        std::error_code ignored;
+        for (const fs::path& dir : paths) fs::remove_all(dir, ignored);
+    }
+};
+
+}  // namespace
+
 fs::path benchDirectory(const char* name) {
-    const fs::path dir = fs::temp_directory_path() / name;
+    static MadeDirectories made;
+    // The process number keeps two runs at once out of each other's work files.
+    const fs::path dir =
+        fs::temp_directory_path() / (std::string(name) + "-" + std::to_string(getpid()));
     fs::create_directories(dir);
+    made.paths.insert(dir);
     return dir;
 }
 

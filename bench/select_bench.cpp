@@ -12,6 +12,7 @@
 #include "bench/large_database.h"
 #include "core/program.h"
 #include "frame/database_open.h"
+#include "output/headings.h"
 #include "paf/database.h"
 #include "select/list_pass.h"
 #include "select/rin_limit.h"
@@ -36,6 +37,9 @@ struct SelectBench {
     SelectBench() {
         p.settings.dataPath = largeDatabase().string() + "/";
         openDatabaseOrQuit(p);
+        // The headings the program builds when it starts, so list lines are laid out in full.
+        initHeadingTables(p);
+        buildHeadings(p);
         selectAllRins(p);
         p.select.selectChoice = SELECT_ALL;
         p.select.sortKey = SORT_BY_NAME;

@@ -12,6 +12,11 @@ ScreenBlock saveScreenBlock(Program& p, int row, int column, int height, int wid
     return p.io.screen.saveBlock(row, column, height, width);
 }
 
+void saveScreenBlockInto(Program& p, int row, int column, int height, int width, std::string& chars,
+                         std::string& attrs) {
+    p.io.screen.saveBlockInto(row, column, height, width, chars, attrs);
+}
+
 void putScreenText(Program& p, int row, int column, std::string_view text, int attribute) {
     const int width = static_cast<int>(text.size());
     putScreenBlock(p, row, column, 1, width, text,

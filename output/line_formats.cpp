@@ -106,9 +106,15 @@ int appendEventPlace(Program& p, const std::string& primary, const std::string& 
 }
 
 ChosenEvent chooseEventText(const std::string& primary, const std::string& alternate) {
-    if (!primary.empty()) return {primary, 1};
-    if (!alternate.empty()) return {alternate, 2};
-    return {};
+    const int source = chosenEventSource(primary, alternate);
+    if (source == 0) return {};
+    return {source == 1 ? primary : alternate, source};
+}
+
+int chosenEventSource(std::string_view primary, std::string_view alternate) {
+    if (!primary.empty()) return 1;
+    if (!alternate.empty()) return 2;
+    return 0;
 }
 
 void appendMrinTag(Program& p) {

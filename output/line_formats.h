@@ -1,6 +1,7 @@
 #pragma once
 // The shapes in which reports and Identify print an individual, and the event helpers.
 #include <string>
+#include <string_view>
 
 struct Program;
 
@@ -28,6 +29,8 @@ struct ChosenEvent {
     int source = 0;  // eventSource
 };
 ChosenEvent chooseEventText(const std::string& primary, const std::string& alternate);
+// Only the eventSource of that choice, for passes that keep the texts where they are.
+int chosenEventSource(std::string_view primary, std::string_view alternate);
 void appendMrinTag(Program& p);
 // The RIN prefix: the RIN right-aligned in four characters and a blank.
 std::string rinPrefix(int rin);

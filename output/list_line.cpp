@@ -1,6 +1,8 @@
 #include "output/list_line.h"
 
+#include <algorithm>
 #include <span>
+#include <string_view>
 
 #include "core/program.h"
 #include "output/headings.h"
@@ -10,7 +12,7 @@
 
 namespace {
 
-constexpr const char* SPREADSHEET_SEPARATOR = ",";
+constexpr std::string_view SPREADSHEET_SEPARATOR = ",";
 
 // Numbers stand right-aligned in their columns, texts left-aligned.
 bool rightAligned(int row) {
@@ -18,7 +20,8 @@ bool rightAligned(int row) {
 }
 
 // The item as it stands in a list line: a blank, then the value cut or filled to the width
-// of its column, so every line keeps the columns of its heading. Appended where it stands.
+// of its column, so every line keeps the columns of its heading. Appended where it stands:
+// the room is made blank at once and the value copied into its place.
 void appendItem(std::string& line, const ListItemValues& items, int row) {
     if (row == BLANK_SPACES_ROW) {
         line += HeadingItemTable[row].text;
@@ -27,36 +30,43 @@ void appendItem(std::string& line, const ListItemValues& items, int row) {
     const std::size_t width = static_cast<std::size_t>(HeadingItemTable[row].columns) - 1;
     const std::string_view value =
         std::string_view(items[static_cast<std::size_t>(row)]).substr(0, width);
-    line += ' ';
-    if (rightAligned(row)) line.append(width - value.size(), ' ');
-    line += value;
-    if (!rightAligned(row)) line.append(width - value.size(), ' ');
+    const std::size_t start = line.size() + 1;
+    line.resize(start + width, ' ');
+    const std::size_t lead = rightAligned(row) ? width - value.size() : 0;
+    std::copy(value.begin(), value.end(), line.begin() + static_cast<long>(start + lead));
 }
 
-std::string joinedLine(const ListItemValues& items, std::span<const int> order,
-                       const char* separator) {
+void joinLine(std::string& line, const ListItemValues& items, std::span<const int> order,
+              std::string_view separator) {
     constexpr std::size_t WIDEST_LINE = 160;
-    std::string line;
+    line.clear();
     line.reserve(WIDEST_LINE);
     for (int row : order.subspan(1)) {
         if (row == 0) break;
         appendItem(line, items, row);
         line += separator;
     }
-    return line;
 }
 
 }  // namespace
 
 void emitListLine(Program& p, const ListItemValues& items, int count, int& screenLine,
                   int& screenPage, int& printerLine) {
+    ListLineTexts texts;
+    emitListLine(p, items, count, screenLine, screenPage, printerLine, texts);
+}
+
+void emitListLine(Program& p, const ListItemValues& items, int count, int& screenLine,
+                  int& screenPage, int& printerLine, ListLineTexts& texts) {
     const Settings& s = p.settings;
     const HeadingState& h = p.headings;
-    const std::string line80 = joinedLine(items, h.listOrder80, "");
+    const std::string& line80 = texts.line80;
+    const std::string& line130 = texts.line130;
+    joinLine(texts.line80, items, h.listOrder80, "");
     // The 130-column line only for the outputs that take it.
     const bool wide = (s.printerMode > 0 && s.printerMode != PRINTER_80_COLUMNS) ||
                       (s.asciiFileMode > 0 && s.asciiFileMode != ASCII_FILE_80_COLUMNS);
-    const std::string line130 = wide ? joinedLine(items, h.listOrder130, "") : std::string();
+    if (wide) joinLine(texts.line130, items, h.listOrder130, "");
 
     p.io.screen.setColors(s.textColor, s.backgroundColor, s.borderColor);
     showCountedLine(p, line80, count, screenLine, screenPage, p.out.reply);
@@ -69,6 +79,7 @@ void emitListLine(Program& p, const ListItemValues& items, int count, int& scree
     if (s.asciiFileMode > 0)
         writeAsciiLine(p, s.asciiFileMode == ASCII_FILE_80_COLUMNS ? line80 : line130);
     if (s.spreadsheetFileOn == 1) {
-        writeSpreadsheetLine(p, joinedLine(items, h.listOrder130, SPREADSHEET_SEPARATOR));
+        joinLine(texts.spreadsheet, items, h.listOrder130, SPREADSHEET_SEPARATOR);
+        writeSpreadsheetLine(p, texts.spreadsheet);
     }
 }

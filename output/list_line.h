@@ -12,3 +12,10 @@ using ListItemValues = std::array<std::string, 12>;
 // user quit at the pager (reply "Q"), prints it, writes KINSCOPE.OUT and the KINSCOPE.DTA record.
 void emitListLine(Program& p, const ListItemValues& items, int count, int& screenLine,
                   int& screenPage, int& printerLine);
+
+// The texts a line is laid out in, kept by a list so they keep their room from line to line.
+struct ListLineTexts {
+    std::string line80, line130, spreadsheet;
+};
+void emitListLine(Program& p, const ListItemValues& items, int count, int& screenLine,
+                  int& screenPage, int& printerLine, ListLineTexts& texts);

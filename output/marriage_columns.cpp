@@ -11,7 +11,6 @@
 namespace {
 
 constexpr std::size_t MRIN_COLUMN_WIDTH = 5;
-constexpr const char* MRIN_COLUMN_LEAD = "    ";  // the number is right-aligned in the column
 constexpr std::size_t MARRIAGE_DATE_WIDTH = 14;
 constexpr std::size_t SPOUSE_COLUMN_WIDTH = 30;
 constexpr std::size_t SPOUSE_NAME_CUT_AFTER = 23;
@@ -20,7 +19,7 @@ constexpr std::size_t SPOUSE_RIN_ROOM_MOST = 5;   // and 24 at least
 constexpr const char* SPOUSE_RIN_MARK = "-";
 
 // Keeps the start of a long spouse name so that name, mark and RIN fit the column; the
-// pieces are collapsed into column as they are appended.
+// name is collapsed into column as it is appended.
 void appendSpouseText(std::string& column, std::string_view name, std::string_view rinText) {
     if (name.size() > SPOUSE_NAME_CUT_AFTER) {
         const std::size_t rinRoom =
@@ -28,8 +27,10 @@ void appendSpouseText(std::string& column, std::string_view name, std::string_vi
         name = name.substr(0, SPOUSE_COLUMN_WIDTH - 1 - rinRoom);
     }
     appendCollapsed(column, name);
-    appendCollapsed(column, SPOUSE_RIN_MARK);
-    appendCollapsed(column, rinText);
+    // The mark holds no blank, so the RIN text after it (a blank and digits) keeps its blank
+    // and is appended as it stands.
+    column += SPOUSE_RIN_MARK;
+    column += rinText;
 }
 
 }  // namespace
@@ -42,9 +43,8 @@ void marriageColumns(Program& p, int mrin, char sex, MarriageColumns& columns,
         columns.spouseColumn.assign(SPOUSE_COLUMN_WIDTH, ' ');
         return;
     }
-    std::string mrinText = numberText(mrin);
-    mrinText.insert(0, MRIN_COLUMN_LEAD);
-    columns.mrinColumn.assign(mrinText, mrinText.size() - MRIN_COLUMN_WIDTH);
+    columns.mrinColumn.resize(MRIN_COLUMN_WIDTH);
+    putRightAligned(columns.mrinColumn, mrin);
 
     readMarriage(p.db, mrin);
     // An undated marriage still fills its column, so the columns after it stay in place.
@@ -58,7 +58,7 @@ void marriageColumns(Program& p, int mrin, char sex, MarriageColumns& columns,
     // A spouse link past the last individual names nobody.
     if (isPerson(p.db, spouseRin)) {
         loadIdentity(p.paf(), spouseRin, spouseIdentity);
-        appendSpouseText(spouse, spouseIdentity.surnameFirst, numberText(spouseRin));
+        appendSpouseText(spouse, spouseIdentity.surnameFirst, NumberChars(spouseRin).view());
     }
     spouse.resize(SPOUSE_COLUMN_WIDTH, ' ');
 }

@@ -1,5 +1,6 @@
 #include "output/pager.h"
 
+#include <algorithm>
 #include <string>
 
 #include "core/number_text.h"
@@ -16,14 +17,15 @@ constexpr int BLACK = 0;
 // shown, the oldest page is dropped to make room.
 void storeScreenPage(Program& p, int count) {
     PageHistory& h = p.pages;
-    if (h.pageShown == PAGE_HISTORY_SIZE) {
-        for (int k = 1; k < PAGE_HISTORY_SIZE; ++k) h.entries[k] = std::move(h.entries[k + 1]);
-    }
+    // The oldest page moves to the end, where the newest page is saved over its texts.
+    const auto first = h.entries.begin() + 1;
+    if (h.pageShown == PAGE_HISTORY_SIZE) std::rotate(first, first + 1, h.entries.end());
     if (h.pagesStored < PAGE_HISTORY_SIZE) ++h.pagesStored;
     h.pageShown = h.pagesStored;
-    ScreenBlock block =
-        saveScreenBlock(p, STORED_PAGE_FIRST_ROW, 1, STORED_PAGE_ROWS, SCREEN_COLUMNS);
-    h.entries[h.pageShown] = StoredPage{count, std::move(block.chars), std::move(block.attrs)};
+    StoredPage& page = h.entries[static_cast<std::size_t>(h.pageShown)];
+    page.recordCount = count;
+    saveScreenBlockInto(p, STORED_PAGE_FIRST_ROW, 1, STORED_PAGE_ROWS, SCREEN_COLUMNS, page.chars,
+                        page.attrs);
 }
 
 void showPrompt(Program& p) {

@@ -14,6 +14,7 @@
 #include "platform/cp437.h"
 #include "platform/fatal.h"
 #include "platform/held_back_bytes.h"
+#include "platform/mapped_records.h"
 
 namespace fs = std::filesystem;
 
@@ -293,6 +294,10 @@ std::unique_ptr<RecordFile> HostFileSystem::createRecords(std::string_view dosPa
     int fd = tryOpen(path, CREATE | O_NOATIME);
     if (fd < 0 && errno == EPERM) fd = tryOpen(path, CREATE);
     if (fd < 0) throw FatalError("open", path, errorText());
+    // Block transfers through a mapping of the file cost no system call each; where room cannot
+    // be reserved ahead, a full disk would only show when a page is written back, so there each
+    // transfer stays a read or write of the file.
+    if (auto mapped = openMappedRecords(fd, path, recordLength)) return mapped;
     return std::make_unique<HostRecordFile>(fd, path, recordLength, true);
 }
 

@@ -10,6 +10,42 @@ constexpr int COLOR_MASK = 0x0F;
 constexpr int BLINK_FOREGROUND = 16;
 constexpr std::uint8_t BLINK_BIT = 0x80;
 constexpr std::uint8_t MISSING_ATTRIBUTE = 0x07;
+
+// The characters and the attributes of count cells into their own texts. The three never
+// overlap, and stretches of a fixed count let the compiler split many cells at a time.
+void splitCells(const Cell* __restrict cells, char* __restrict chars, char* __restrict attrs,
+                std::size_t count) {
+    constexpr std::size_t STRETCH = 16;
+    std::size_t c = 0;
+    for (; c + STRETCH <= count; c += STRETCH) {
+        for (std::size_t k = 0; k < STRETCH; ++k) {
+            chars[c + k] = static_cast<char>(cells[c + k].ch);
+            attrs[c + k] = static_cast<char>(cells[c + k].attr);
+        }
+    }
+    for (; c < count; ++c) {
+        chars[c] = static_cast<char>(cells[c].ch);
+        attrs[c] = static_cast<char>(cells[c].attr);
+    }
+}
+
+// count characters of text into cells, all in one attribute; stretches of a fixed count as
+// above, for the same reason.
+void putCells(Cell* __restrict cells, const char* __restrict text, std::uint8_t attribute,
+              std::size_t count) {
+    constexpr std::size_t STRETCH = 16;
+    std::size_t k = 0;
+    for (; k + STRETCH <= count; k += STRETCH) {
+        for (std::size_t j = 0; j < STRETCH; ++j) {
+            cells[k + j].ch = static_cast<std::uint8_t>(text[k + j]);
+            cells[k + j].attr = attribute;
+        }
+    }
+    for (; k < count; ++k) {
+        cells[k].ch = static_cast<std::uint8_t>(text[k]);
+        cells[k].attr = attribute;
+    }
+}
 }  // namespace
 
 std::uint8_t colorAttribute(int foreground, int background) {
@@ -60,17 +96,24 @@ void Screen::locate(int row, int column) {
 
 void Screen::print(std::string_view text) {
     const std::uint8_t attribute = currentAttribute();
-    for (char c : text) {
+    // A run of characters at a time: each run fills the cursor's row from the cursor on, and
+    // the cursor, the wrap and the row are looked at once a run, not once a character.
+    while (!text.empty()) {
         if (wrapPending_) newLine();
         // Printing never reaches the status line: a cursor placed there prints on row 24.
         if (row_ > SCROLL_ROWS) row_ = SCROLL_ROWS;
-        // The cursor is always on the screen (locate clamps it), so the cell is indexed directly.
-        cells_[static_cast<std::size_t>(row_ - 1) * SCREEN_COLUMNS + (column_ - 1)] =
-            Cell{static_cast<std::uint8_t>(c), attribute};
-        if (column_ == SCREEN_COLUMNS) {
+        const auto room = static_cast<std::size_t>(SCREEN_COLUMNS - column_ + 1);
+        const std::size_t count = std::min(room, text.size());
+        // The cursor is always on the screen (locate clamps it), so the cells are indexed
+        // directly.
+        Cell* cells = &cells_[static_cast<std::size_t>(row_ - 1) * SCREEN_COLUMNS + (column_ - 1)];
+        putCells(cells, text.data(), attribute, count);
+        text.remove_prefix(count);
+        if (count == room) {
+            column_ = SCREEN_COLUMNS;
             wrapPending_ = true;
         } else {
-            ++column_;
+            column_ += static_cast<int>(count);
         }
     }
     ++changes_;
@@ -121,14 +164,20 @@ void Screen::putBlock(int row, int column, int height, int width, std::string_vi
 
 ScreenBlock Screen::saveBlock(int row, int column, int height, int width) const {
     ScreenBlock block;
-    if (height <= 0 || width <= 0) return block;
-    std::size_t size = static_cast<std::size_t>(height) * width;
-    block.chars.assign(size, static_cast<char>(BLANK));
-    block.attrs.assign(size, static_cast<char>(MISSING_ATTRIBUTE));
+    saveBlockInto(row, column, height, width, block.chars, block.attrs);
+    return block;
+}
+
+void Screen::saveBlockInto(int row, int column, int height, int width, std::string& chars,
+                           std::string& attrs) const {
+    const std::size_t size = height > 0 && width > 0 ? static_cast<std::size_t>(height) * width : 0;
+    chars.assign(size, static_cast<char>(BLANK));
+    attrs.assign(size, static_cast<char>(MISSING_ATTRIBUTE));
+    if (size == 0) return;
     // Only the part of the block on the screen is read; the rest stays blank.
     const int firstColumn = std::max(column, 1);
     const int lastColumn = std::min(column + width - 1, SCREEN_COLUMNS);
-    if (firstColumn > lastColumn) return block;
+    if (firstColumn > lastColumn) return;
     // Row by row through pointers: the pager keeps every page it shows this way.
     const auto rowCells = static_cast<std::size_t>(lastColumn - firstColumn + 1);
     for (int k = 0; k < height; ++k) {
@@ -137,14 +186,8 @@ ScreenBlock Screen::saveBlock(int row, int column, int height, int width) const 
         const Cell* source =
             &cells_[static_cast<std::size_t>(r - 1) * SCREEN_COLUMNS + (firstColumn - 1)];
         const std::size_t start = static_cast<std::size_t>(k) * width + (firstColumn - column);
-        char* chars = block.chars.data() + start;
-        char* attrs = block.attrs.data() + start;
-        for (std::size_t c = 0; c < rowCells; ++c) {
-            chars[c] = static_cast<char>(source[c].ch);
-            attrs[c] = static_cast<char>(source[c].attr);
-        }
+        splitCells(source, chars.data() + start, attrs.data() + start, rowCells);
     }
-    return block;
 }
 
 const Cell& Screen::cell(int row, int column) const {

@@ -67,6 +67,9 @@ class Screen {
     void putBlock(int row, int column, int height, int width, std::string_view chars,
                   std::string_view attrs);
     ScreenBlock saveBlock(int row, int column, int height, int width) const;
+    // The same into texts the caller keeps, which keep their room from block to block.
+    void saveBlockInto(int row, int column, int height, int width, std::string& chars,
+                       std::string& attrs) const;
 
     const Cell& cell(int row, int column) const;
     std::string rowText(int row) const;  // the 80 character bytes of a row

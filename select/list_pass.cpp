@@ -76,7 +76,9 @@ struct ListScratch {
     Identity spouse;
     MarriageColumns columns;
     PlaceLines place;
+    EventDateParts dateParts;  // only the texts of the dates are listed
     ListItemValues items;
+    ListLineTexts lines;
     MarriageMarks seenMarriages;
 };
 
@@ -85,20 +87,24 @@ void setPlaceItem(const PlaceLines& lines, std::string& place) {
     place.clear();
     appendCollapsed(place, lines.line1);
     if (!lines.line2.empty()) {
-        appendCollapsed(place, ", ");
+        // The comma is no blank, so the blank after it stays: the joint is appended whole.
+        place += ", ";
         appendCollapsed(place, lines.line2);
     }
     place.resize(PLACE_ITEM_WIDTH, ' ');
 }
 
-std::string eventText(char source, char eventCode, const StoredDate& date, char alternateCode,
-                      const StoredDate& alternate) {
-    if (source == PRIMARY_SOURCE)
-        return fitted(decodePafDate(eventCode, date).text, DATE_ITEM_WIDTH);
-    if (source == ALTERNATE_SOURCE) {
-        return fitted(decodePafDate(alternateCode, alternate).text, DATE_ITEM_WIDTH);
+// The date of the event the source digit names, cut or filled to the item.
+void setEventItem(std::string& item, char source, char eventCode, const StoredDate& date,
+                  char alternateCode, const StoredDate& alternate, EventDateParts& parts) {
+    if (source == PRIMARY_SOURCE) {
+        decodePafDate(eventCode, date, parts, item);
+    } else if (source == ALTERNATE_SOURCE) {
+        decodePafDate(alternateCode, alternate, parts, item);
+    } else {
+        item.clear();
     }
-    return std::string(DATE_ITEM_WIDTH, ' ');
+    item.resize(DATE_ITEM_WIDTH, ' ');
 }
 
 void setPersonalItems(Program& p, ListScratch& l, std::string_view record) {
@@ -110,10 +116,11 @@ void setPersonalItems(Program& p, ListScratch& l, std::string_view record) {
     items[GIVEN_FIRST] = l.who.givenFirst;
     items[SURNAME_FIRST] = l.who.surnameFirst;
     items[RIN_ITEM].assign(record.substr(RIN_FIELD, RIN_WIDTH));
-    items[BIRTH_ITEM] = eventText(birthSource, 'b', r.birthDate, 'c', r.christeningDate);
-    items[DEATH_ITEM] = eventText(deathSource, 'd', r.deathDate, 'u', r.burialDate);
-    items[PARENTS_MRIN_ITEM] = rightAligned(l.who.parentsMrin, MRIN_ITEM_WIDTH);
-    items[OWN_MRIN_ITEM] = rightAligned(l.who.ownMrin, MRIN_ITEM_WIDTH);
+    setEventItem(items[BIRTH_ITEM], birthSource, 'b', r.birthDate, 'c', r.christeningDate,
+                 l.dateParts);
+    setEventItem(items[DEATH_ITEM], deathSource, 'd', r.deathDate, 'u', r.burialDate, l.dateParts);
+    assignRightAligned(items[PARENTS_MRIN_ITEM], l.who.parentsMrin, MRIN_ITEM_WIDTH);
+    assignRightAligned(items[OWN_MRIN_ITEM], l.who.ownMrin, MRIN_ITEM_WIDTH);
     if (birthSource == PRIMARY_SOURCE || birthSource == ALTERNATE_SOURCE) {
         NamePieceReads reads(p.db);
         buildPlaceLines(reads,
@@ -178,7 +185,7 @@ bool listIndividual(Program& p, std::string_view record, int count, ListCounters
     const int ownMrin = l.who.ownMrin;
     setPersonalItems(p, l, record);
     putMarriageColumns(p, l, ownMrin, sex);
-    emitListLine(p, l.items, count, c.screenLine, c.screenPage, c.printerLine);
+    emitListLine(p, l.items, count, c.screenLine, c.screenPage, c.printerLine, l.lines);
     if (quitAtPager(p)) return false;
     if (p.settings.notesMode > 0) {
         listNotes(p, l.record.notesRef, c);
@@ -194,7 +201,7 @@ bool listIndividual(Program& p, std::string_view record, int count, ListCounters
          m = nextMarriageOf(p.db, sex)) {
         setBlankPersonalItems(l.items);
         putMarriageColumns(p, l, m, sex);
-        emitListLine(p, l.items, count, c.screenLine, c.screenPage, c.printerLine);
+        emitListLine(p, l.items, count, c.screenLine, c.screenPage, c.printerLine, l.lines);
         if (quitAtPager(p)) return false;
     }
     return true;

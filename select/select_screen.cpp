@@ -25,19 +25,28 @@ void putMenuItem(Program& p, int number, std::string_view label) {
 }
 
 std::string fitted(std::string_view text, std::size_t width) {
-    // Made at its width at once: the list makes several such columns a line.
-    std::string out(width, ' ');
-    text = text.substr(0, width);
-    std::copy(text.begin(), text.end(), out.begin());
+    std::string out;
+    assignFitted(out, text, width);
     return out;
 }
 
+void assignFitted(std::string& out, std::string_view text, std::size_t width) {
+    // Sized first, so a text shorter than the room needs no second allocation.
+    text = text.substr(0, width);
+    out.resize(width);
+    std::copy(text.begin(), text.end(), out.begin());
+    std::fill(out.begin() + static_cast<long>(text.size()), out.end(), ' ');
+}
+
 std::string rightAligned(long value, std::size_t width) {
-    const std::string text = numberText(value);
-    if (text.size() >= width) return text.substr(text.size() - width);
-    std::string aligned(width, ' ');
-    std::copy(text.begin(), text.end(), aligned.end() - static_cast<long>(text.size()));
-    return aligned;
+    std::string out;
+    assignRightAligned(out, value, width);
+    return out;
+}
+
+void assignRightAligned(std::string& out, long value, std::size_t width) {
+    out.resize(width);
+    putRightAligned(out, value);
 }
 
 }  // namespace select_screen

@@ -17,7 +17,11 @@ void putLine(Program& p, std::string_view text = {});
 void putMenuItem(Program& p, int number, std::string_view label);
 // text padded with blanks or cut to width.
 std::string fitted(std::string_view text, std::size_t width);
+// The same into out, which keeps its room from line to line.
+void assignFitted(std::string& out, std::string_view text, std::size_t width);
 // The number text of value, right-aligned with blanks (or cut from the left) to width.
 std::string rightAligned(long value, std::size_t width);
+// The same into out, which keeps its room from line to line.
+void assignRightAligned(std::string& out, long value, std::size_t width);
 
 }  // namespace select_screen

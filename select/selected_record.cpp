@@ -1,13 +1,13 @@
 #include "select/selected_record.h"
 
+#include <algorithm>
+#include <span>
+
 #include "core/line_input.h"
 #include "core/number_text.h"
 #include "core/select_criteria.h"
 #include "paf/text.h"
-#include "select/select_screen.h"
 #include "select/state_table.h"
-
-using namespace select_screen;
 
 namespace {
 
@@ -15,21 +15,16 @@ constexpr std::size_t DATE_TEXT_YEAR = 7, DATE_TEXT_YEAR_WIDTH = 4;
 constexpr std::size_t YEAR_KEY_WIDTH = 4, MONTH_KEY_WIDTH = 2, DAY_KEY_WIDTH = 2;
 constexpr char NO_BIRTH_KEY[] = "00000000";
 
-// The fields are appended where they stand in the record, each cut or filled to its width.
-void appendFitted(std::string& record, std::string_view text, std::size_t width) {
+// The fields are written where they stand in the record, each cut or filled to its width.
+void putTextField(std::string& record, std::size_t field, std::string_view text,
+                  std::size_t width) {
     const std::string_view kept = text.substr(0, width);
-    record += kept;
-    record.append(width - kept.size(), ' ');
+    const auto start = record.begin() + static_cast<long>(field);
+    std::fill(std::copy(kept.begin(), kept.end(), start), start + static_cast<long>(width), ' ');
 }
 
-void appendRightAligned(std::string& record, long value, std::size_t width) {
-    const std::string digits = numberText(value);
-    if (digits.size() >= width) {
-        record += std::string_view(digits).substr(digits.size() - width);
-        return;
-    }
-    record.append(width - digits.size(), ' ');
-    record += digits;
+void putNumberField(std::string& record, std::size_t field, long value, std::size_t width) {
+    putRightAligned(std::span(record).subspan(field, width), value);
 }
 
 bool contains(std::string_view text, std::string_view part) {
@@ -68,13 +63,20 @@ int dateTextYear(std::string_view dateText) {
 }
 
 std::string birthKey(const PafDate& chosenBirth, bool present) {
-    if (!present) return NO_BIRTH_KEY;
     std::string key;
-    key.reserve(BIRTH_KEY_WIDTH);
-    appendRightAligned(key, chosenBirth.year, YEAR_KEY_WIDTH);
-    appendRightAligned(key, chosenBirth.month, MONTH_KEY_WIDTH);
-    appendRightAligned(key, chosenBirth.day, DAY_KEY_WIDTH);
+    assignBirthKey(key, {chosenBirth.year, chosenBirth.month, chosenBirth.day}, present);
     return key;
+}
+
+void assignBirthKey(std::string& key, const EventDateParts& chosenBirth, bool present) {
+    if (!present) {
+        key = NO_BIRTH_KEY;
+        return;
+    }
+    key.resize(BIRTH_KEY_WIDTH);
+    putNumberField(key, 0, chosenBirth.year, YEAR_KEY_WIDTH);
+    putNumberField(key, YEAR_KEY_WIDTH, chosenBirth.month, MONTH_KEY_WIDTH);
+    putNumberField(key, YEAR_KEY_WIDTH + MONTH_KEY_WIDTH, chosenBirth.day, DAY_KEY_WIDTH);
 }
 
 bool meetsCriterion(const SelectCriteria& criteria, const SelectionCandidate& who) {
@@ -107,13 +109,17 @@ bool meetsCriterion(const SelectCriteria& criteria, const SelectionCandidate& wh
 
 SelectedRecord makeSelectedRecord(const SelectedRecordFields& f) {
     SelectedRecord record;
-    record.reserve(SELECTED_RECORD_LENGTH);
-    appendFitted(record, f.nameField, NAME_WIDTH);
-    appendRightAligned(record, f.rin, RIN_WIDTH);
-    appendFitted(record, f.birthKey, BIRTH_KEY_WIDTH);
-    appendRightAligned(record, f.ownMrin, MRIN_WIDTH);
-    appendFitted(record, f.placeField, PLACE_WIDTH);
-    record += static_cast<char>('0' + f.birthSource);
-    record += static_cast<char>('0' + f.deathSource);
+    writeSelectedRecord(f, record);
     return record;
+}
+
+void writeSelectedRecord(const SelectedRecordFields& f, SelectedRecord& record) {
+    record.resize(SELECTED_RECORD_LENGTH);
+    putTextField(record, NAME_FIELD, f.nameField, NAME_WIDTH);
+    putNumberField(record, RIN_FIELD, f.rin, RIN_WIDTH);
+    putTextField(record, BIRTH_KEY_FIELD, f.birthKey, BIRTH_KEY_WIDTH);
+    putNumberField(record, MRIN_FIELD, f.ownMrin, MRIN_WIDTH);
+    putTextField(record, PLACE_FIELD, f.placeField, PLACE_WIDTH);
+    record[BIRTH_SOURCE_FIELD] = static_cast<char>('0' + f.birthSource);
+    record[DEATH_SOURCE_FIELD] = static_cast<char>('0' + f.deathSource);
 }

@@ -40,6 +40,8 @@ struct SelectionCandidate {
 int dateTextYear(std::string_view dateText);
 // Year, month and day right-aligned in 4, 2 and 2; "00000000" when there is no such date.
 std::string birthKey(const PafDate& chosenBirth, bool present);
+// The same into key, which keeps its room from individual to individual.
+void assignBirthKey(std::string& key, const EventDateParts& chosenBirth, bool present);
 bool meetsCriterion(const SelectCriteria& criteria, const SelectionCandidate& candidate);
 
 struct SelectedRecordFields {
@@ -52,3 +54,5 @@ struct SelectedRecordFields {
     int deathSource = 0;  // 0 none, 1 death, 2 burial
 };
 SelectedRecord makeSelectedRecord(const SelectedRecordFields& fields);
+// The same over record, which keeps its room from individual to individual.
+void writeSelectedRecord(const SelectedRecordFields& fields, SelectedRecord& record);

@@ -42,36 +42,70 @@ void showProgressScale(Program& p) {
     screen.newLine();
 }
 
-PafDate decodedIfPresent(char eventCode, const StoredDate& stored) {
-    return datePresent(stored) ? decodePafDate(eventCode, stored) : PafDate{};
-}
+// One decoded event date: its parts and its text, both empty when no date is stored.
+struct EventDate {
+    EventDateParts parts;
+    std::string text;
 
-// The record of one individual, or nothing when the criterion leaves the individual out.
-// who and record are the pass's own, kept from individual to individual.
-bool selectIndividual(Program& p, int rin, Identity& who, std::string& record) {
-    loadIdentity(p.paf(), rin, who);
+    void decode(char eventCode, const StoredDate& stored) {
+        if (datePresent(stored)) {
+            decodePafDate(eventCode, stored, parts, text);
+        } else {
+            parts = EventDateParts{};
+            text.clear();
+        }
+    }
+};
+
+// What the pass keeps from individual to individual, so their texts keep their room.
+struct SelectionScratch {
+    Identity who;
+    EventDate birth, christening, death, burial;
+    PlaceLines place;
+    SelectionCandidate candidate;
+    SelectedRecordFields fields;
+    SelectedRecord record;
+};
+
+// Fills s.record for one individual; false when the criterion leaves the individual out.
+bool selectIndividual(Program& p, int rin, SelectionScratch& s) {
+    loadIdentity(p.paf(), rin, s.who);
     // The record buffer stays this individual's: only name pieces are read from here on.
     const IndividualRecord& individual = p.db.individual;
-    const PafDate birth = decodedIfPresent('b', individual.birthDate);
-    const PafDate christening = decodedIfPresent('c', individual.christeningDate);
-    const PafDate death = decodedIfPresent('d', individual.deathDate);
-    const PafDate burial = decodedIfPresent('u', individual.burialDate);
-    const ChosenEvent born = chooseEventText(birth.text, christening.text);
-    const ChosenEvent died = chooseEventText(death.text, burial.text);
-    const PafDate& bornDate = born.source == ALTERNATE_EVENT ? christening : birth;
+    s.birth.decode('b', individual.birthDate);
+    s.christening.decode('c', individual.christeningDate);
+    s.death.decode('d', individual.deathDate);
+    s.burial.decode('u', individual.burialDate);
+    const int bornSource = chosenEventSource(s.birth.text, s.christening.text);
+    const int diedSource = chosenEventSource(s.death.text, s.burial.text);
+    const EventDate& born = bornSource == ALTERNATE_EVENT ? s.christening : s.birth;
+    const EventDate& died = diedSource == ALTERNATE_EVENT ? s.burial : s.death;
 
-    std::string placeField;
-    if (p.select.selectChoice == SELECT_BY_PLACE && born.source != NO_EVENT) {
-        const PlaceRefs& refs = born.source == ALTERNATE_EVENT ? individual.christeningPlaceRefs
-                                                               : individual.birthPlaceRefs;
-        placeField = placeLines(p.db, refs).line2;
+    s.place.line2.clear();
+    if (p.select.selectChoice == SELECT_BY_PLACE && bornSource != NO_EVENT) {
+        const PlaceRefs& refs = bornSource == ALTERNATE_EVENT ? individual.christeningPlaceRefs
+                                                              : individual.birthPlaceRefs;
+        NamePieceReads reads(p.db);
+        buildPlaceLines(reads, refs, s.place.line1, s.place.line2);
+        reads.finish();
     }
-    SelectionCandidate candidate{fitted(who.surnameFirst, NAME_WIDTH), who.sex, born.text,
-                                 died.text, fitted(placeField, PLACE_WIDTH)};
+    SelectionCandidate& candidate = s.candidate;
+    assignFitted(candidate.nameField, s.who.surnameFirst, NAME_WIDTH);
+    candidate.sex = s.who.sex;
+    candidate.birthText = born.text;
+    candidate.deathText = died.text;
+    assignFitted(candidate.placeField, s.place.line2, PLACE_WIDTH);
     if (!meetsCriterion(p.select, candidate)) return false;
-    record = makeSelectedRecord({std::move(candidate.nameField), rin,
-                                 birthKey(bornDate, born.source != NO_EVENT), who.ownMrin,
-                                 std::move(candidate.placeField), born.source, died.source});
+
+    SelectedRecordFields& f = s.fields;
+    f.nameField = candidate.nameField;
+    f.rin = rin;
+    assignBirthKey(f.birthKey, born.parts, bornSource != NO_EVENT);
+    f.ownMrin = s.who.ownMrin;
+    f.placeField = candidate.placeField;
+    f.birthSource = bornSource;
+    f.deathSource = diedSource;
+    writeSelectedRecord(f, s.record);
     return true;
 }
 
@@ -108,13 +142,12 @@ void selectionPass(Program& p, SortStore& store) {
     const std::vector<int>& rins = p.select.rinList;
     const auto end = std::min(rins.size(), static_cast<std::size_t>(p.db.individualCount) + 1);
     int selected = 0;
-    Identity who;
-    std::string record;
+    SelectionScratch scratch;
     for (std::size_t i = 1; i < end && rins[i] != 0; ++i) {
-        if (selectIndividual(p, rins[i], who, record)) {
+        if (selectIndividual(p, rins[i], scratch)) {
             put(p, "+");
             ++selected;
-            store.addRecord(record);
+            store.addRecord(scratch.record);
         } else {
             put(p, ".");
         }

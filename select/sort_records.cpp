@@ -32,6 +32,25 @@ KeyPart keyPart(int sortKey) {
     }
 }
 
+// recordLess for records that all have the store's record length: the compared part is
+// fixed once for a whole sort, so the comparisons need no checks of their own.
+class KeyComparison {
+  public:
+    KeyComparison(int sortKey, int recordLength) {
+        const KeyPart part = keyPart(sortKey);
+        const auto length = static_cast<std::size_t>(recordLength);
+        offset_ = std::min(part.offset, length);
+        width_ = std::min(part.width, length - offset_);
+    }
+    bool less(std::string_view a, std::string_view b) const {
+        return std::memcmp(a.data() + offset_, b.data() + offset_, width_) < 0;
+    }
+
+  private:
+    std::size_t offset_;
+    std::size_t width_;
+};
+
 struct Partition {
     int first;
     int last;
@@ -64,6 +83,7 @@ bool recordLess(std::string_view a, std::string_view b, int sortKey) {
 }
 
 void sortRecords(SortStore& store, int sortKey) {
+    const KeyComparison key(sortKey, store.recordLength);
     PartitionStack stack;
     // One copy of the pivot record at a time, kept in the same text.
     std::string pivot;
@@ -78,12 +98,12 @@ void sortRecords(SortStore& store, int sortKey) {
             pivot.assign(store.getRecord(mid, store.locateBlock(mid, i, j)));
             do {
                 int bufferI = store.locateBlock(i, j, mid);
-                while (recordLess(store.getRecord(i, bufferI), pivot, sortKey)) {
+                while (key.less(store.getRecord(i, bufferI), pivot)) {
                     ++i;
                     bufferI = store.locateBlock(i, j, mid);
                 }
                 int bufferJ = store.locateBlock(j, i, mid);
-                while (recordLess(pivot, store.getRecord(j, bufferJ), sortKey)) {
+                while (key.less(pivot, store.getRecord(j, bufferJ))) {
                     --j;
                     bufferJ = store.locateBlock(j, i, mid);
                 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "platform/fatal.h"
 
@@ -23,6 +24,7 @@ int SortStore::prepare(long freeBytes, int length) {
     recordsPerBlock = static_cast<int>(blockSize / recordLength);
     if (recordsPerBlock < 1) return SORT_ERROR_MEMORY;
     blockBytes = recordsPerBlock * recordLength;
+    swapCopy_.assign(static_cast<std::size_t>(recordLength), ' ');
     if (free > SORT_MEMORY_CAP) free = SORT_MEMORY_CAP;
     lastBuffer = static_cast<int>(std::lround((static_cast<double>(free) - 0.5) / blockBytes));
     buffers.assign(static_cast<std::size_t>(lastBuffer) + 1, SortBuffer{});
@@ -62,22 +64,15 @@ void SortStore::addRecord(std::string_view record) {
     }
     // The record's characters, cut or filled with blanks to the record length.
     const std::string_view text = record.substr(0, static_cast<std::size_t>(recordLength));
-    std::string& block = buffers[static_cast<std::size_t>(currentBuffer)].text;
-    const auto start = static_cast<std::size_t>(nextByte - 1);
-    block.replace(start, text.size(), text);
-    std::fill_n(block.begin() + static_cast<long>(start + text.size()),
-                static_cast<std::size_t>(recordLength) - text.size(), ' ');
+    char* place = buffers[static_cast<std::size_t>(currentBuffer)].text.data() + (nextByte - 1);
+    std::fill(std::copy(text.begin(), text.end(), place), place + recordLength, ' ');
     ++recordTotal;
     ++nextPosition;
     nextByte += recordLength;
 }
 
-int SortStore::locateBlock(int n, int keep1, int keep2) {
+int SortStore::loadBlock(int n, int keep1, int keep2) {
     const int block = n / recordsPerBlock;
-    if (block >= 0 && block < static_cast<int>(bufferOfBlock.size())) {
-        const int held = bufferOfBlock[static_cast<std::size_t>(block)];
-        if (held >= 0) return held;
-    }
     // Every block is in a buffer or in the open work file, so this is an internal fault.
     if (!workFileOpen) throw FatalError("Can't find record", std::to_string(n));
     int chosen = lastBuffer;
@@ -98,19 +93,18 @@ int SortStore::locateBlock(int n, int keep1, int keep2) {
     return chosen;
 }
 
-std::string_view SortStore::getRecord(int n, int buffer) const {
-    const auto start = static_cast<std::size_t>((n % recordsPerBlock) * recordLength);
-    return std::string_view(buffers[static_cast<std::size_t>(buffer)].text)
-        .substr(start, static_cast<std::size_t>(recordLength));
-}
-
 void SortStore::swapRecords(int nA, int bufferA, int nB, int bufferB) {
     SortBuffer& a = buffers[static_cast<std::size_t>(bufferA)];
     SortBuffer& b = buffers[static_cast<std::size_t>(bufferB)];
-    // Two records never overlap, so their characters change places where they stand.
+    // Whole records are copied at once: a copy of A, B over A, the copy over B.
     char* recordA = a.text.data() + (nA % recordsPerBlock) * recordLength;
     char* recordB = b.text.data() + (nB % recordsPerBlock) * recordLength;
-    if (recordA != recordB) std::swap_ranges(recordA, recordA + recordLength, recordB);
+    if (recordA != recordB) {
+        const auto length = static_cast<std::size_t>(recordLength);
+        std::memcpy(swapCopy_.data(), recordA, length);
+        std::memcpy(recordA, recordB, length);
+        std::memcpy(recordB, swapCopy_.data(), length);
+    }
     a.modified = true;
     b.modified = true;
 }

@@ -39,9 +39,22 @@ class SortStore {
     int prepare(long freeBytes, int length);
     void addRecord(std::string_view record);
     // The buffer holding the block of record n, loaded if needed without giving up the blocks
-    // of records keep1 and keep2.
-    int locateBlock(int n, int keep1, int keep2);
-    std::string_view getRecord(int n, int buffer) const;
+    // of records keep1 and keep2. The index lookup stands here so the sort's scans inline it.
+    int locateBlock(int n, int keep1, int keep2) {
+        const int block = n / recordsPerBlock;
+        if (block >= 0 && block < static_cast<int>(bufferOfBlock.size())) {
+            const int held = bufferOfBlock[static_cast<std::size_t>(block)];
+            if (held >= 0) return held;
+        }
+        return loadBlock(n, keep1, keep2);
+    }
+    // Inline too: the sort reads a record at every comparison. A buffer holds whole records,
+    // so the view needs no bounds check of its own.
+    std::string_view getRecord(int n, int buffer) const {
+        const auto start = static_cast<std::size_t>((n % recordsPerBlock) * recordLength);
+        return {buffers[static_cast<std::size_t>(buffer)].text.data() + start,
+                static_cast<std::size_t>(recordLength)};
+    }
     void swapRecords(int nA, int bufferA, int nB, int bufferB);
     // The next record in index order; false after the last one, when the work file is removed.
     bool readNextRecord(std::string& record);
@@ -69,6 +82,8 @@ class SortStore {
     long blockWrites = 0;
 
   private:
+    // locateBlock for a block that is in no buffer: reuses one and reads the block there.
+    int loadBlock(int n, int keep1, int keep2);
     // Puts block into the buffer (its text is the caller's), taking the buffer's old block out
     // of the index.
     void assignBlock(int buffer, int block);
@@ -81,4 +96,5 @@ class SortStore {
 
     FileSystem& files_;
     std::unique_ptr<RecordFile> workFile_;
+    std::string swapCopy_;  // the copy swapRecords takes, kept so a swap allocates nothing
 };

@@ -139,6 +139,71 @@ TEST(Screen, BlocksRoundTripAndShortCharsAreBlankFilled) {
     EXPECT_EQ(other.rowText(25).substr(78), "wx");
 }
 
+// Long texts are printed a row's run at a time; each must land where printing it one
+// character at a time puts it, across wraps, scrolls and the status row.
+TEST(Screen, PrintedRunsLandWherePrintedCharactersDo) {
+    struct Case {
+        int row, column;
+        std::size_t length;
+    } cases[] = {{1, 1, 0},   {3, 79, 5},   {1, 80, 81}, {24, 75, 100}, {STATUS_ROW, 1, 170},
+                 {10, 1, 80}, {10, 1, 2000}};
+    for (const Case& c : cases) {
+        std::string text;
+        for (std::size_t k = 0; k < c.length; ++k) text += static_cast<char>('!' + k % 90);
+        Screen whole, single;
+        for (Screen* s : {&whole, &single}) {
+            s->setColors(14, 1, 0);
+            s->locate(c.row, c.column);
+        }
+        whole.print(text);
+        for (char ch : text) single.print(std::string_view(&ch, 1));
+        for (int r = 1; r <= SCREEN_ROWS; ++r) {
+            EXPECT_EQ(whole.rowText(r), single.rowText(r))
+                << c.row << "," << c.column << " row " << r;
+            EXPECT_EQ(whole.rowAttributes(r), single.rowAttributes(r)) << r;
+        }
+        EXPECT_EQ(whole.cursorRow(), single.cursorRow());
+        EXPECT_EQ(whole.cursorColumn(), single.cursorColumn());
+        whole.print("&");  // a pending wrap is kept too
+        single.print("&");
+        EXPECT_EQ(whole.cursorRow(), single.cursorRow()) << c.length;
+        EXPECT_EQ(whole.cursorColumn(), single.cursorColumn()) << c.length;
+    }
+}
+
+// Saving into kept texts gives each block's cells, those off the screen blank, whatever
+// block the texts held before.
+TEST(Screen, SavedBlocksHoldTheirCellsInKeptTexts) {
+    Screen s;
+    for (int r = 1; r <= SCREEN_ROWS; ++r) {
+        for (int c = 1; c <= SCREEN_COLUMNS; ++c) {
+            const char ch = static_cast<char>('A' + (r * 7 + c) % 26);
+            const char attr = static_cast<char>((r * 16 + c) % 256);
+            s.putBlock(r, c, 1, 1, std::string_view(&ch, 1), std::string_view(&attr, 1));
+        }
+    }
+    struct Case {
+        int row, column, height, width;
+    } cases[] = {{2, 1, 22, 80}, {4, 3, 3, 37}, {1, -2, 2, 10}, {24, 75, 4, 9}, {5, 81, 1, 3}};
+    std::string chars, attrs;
+    for (const Case& c : cases) {
+        s.saveBlockInto(c.row, c.column, c.height, c.width, chars, attrs);
+        ASSERT_EQ(chars.size(), static_cast<std::size_t>(c.height * c.width));
+        ASSERT_EQ(attrs.size(), chars.size());
+        for (int k = 0; k < c.height; ++k) {
+            for (int j = 0; j < c.width; ++j) {
+                const int r = c.row + k, col = c.column + j;
+                const bool on = r >= 1 && r <= SCREEN_ROWS && col >= 1 && col <= SCREEN_COLUMNS;
+                const std::size_t at = static_cast<std::size_t>(k * c.width + j);
+                EXPECT_EQ(chars[at], on ? static_cast<char>(s.cell(r, col).ch) : ' ')
+                    << r << "," << col;
+                EXPECT_EQ(attrs[at], on ? static_cast<char>(s.cell(r, col).attr) : '\x07')
+                    << r << "," << col;
+            }
+        }
+    }
+}
+
 TEST(Screen, BackspaceTakesBackAcrossRowsAndWrap) {
     Screen s;
     s.print(std::string(80, 'a'));

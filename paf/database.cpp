@@ -54,7 +54,9 @@ std::string_view recordOf(const PafFile& file, int ref) {
 }  // namespace
 
 PafFile::PafFile(std::string bytes, int recordLength)
-    : bytes_(std::move(bytes)), recordLength_(recordLength) {}
+    : bytes_(std::move(bytes)),
+      recordLength_(recordLength),
+      wholeRecords_(bytes_.size() / static_cast<std::size_t>(recordLength)) {}
 
 long PafFile::recordCount() const {
     const auto length = static_cast<std::size_t>(recordLength_);

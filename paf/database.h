@@ -31,6 +31,13 @@ class PafFile {
         if (start >= bytes_.size()) return {};
         return std::string_view(bytes_.data() + start, std::min(length, bytes_.size() - start));
     }
+    // Record n when the file holds all of it, else nullptr: one test against the count of whole
+    // records, reckoned at open, for the name pieces of every load.
+    const char* wholeRecord(long n) const {
+        const auto index = static_cast<std::size_t>(n - 1);  // n < 1 wraps past every count
+        if (index >= wholeRecords_) return nullptr;
+        return bytes_.data() + index * static_cast<std::size_t>(recordLength_);
+    }
     bool empty() const { return bytes_.empty(); }
     // Records held, a last partial record counted.
     long recordCount() const;
@@ -38,6 +45,7 @@ class PafFile {
   private:
     std::string bytes_;
     int recordLength_ = 1;
+    std::size_t wholeRecords_ = 0;
 };
 
 struct PafDatabase {

@@ -37,7 +37,9 @@ struct EventTarget {
     bool endOfLife;
 };
 
-void loadEvent(const PafContext& p, NamePieceReads& reads, const EventTarget& e) {
+// Compiled into each of the four events: each keeps its own branches and no target is built.
+[[gnu::always_inline]] inline void loadEvent(const PafContext& p, NamePieceReads& reads,
+                                             const EventTarget& e) {
     if (!datePresent(e.stored)) {
         e.text.clear();
         e.place1.clear();

@@ -72,7 +72,7 @@ class CollapsedText {
 };
 
 // The piece in a whole field, looked at two words at a time: its NUL found and its blanks
-// tested in one go, for every piece of every load.
+// tested in one go. Compiled into every place a piece is read, as every load reads many.
 [[gnu::always_inline]] inline NamePiece fieldPiece(const char* field) {
     using namespace byte_words;
     const Word low = load(field), high = load(field + WORD_BYTES);
@@ -92,8 +92,9 @@ class CollapsedText {
 }
 
 // One place line: a level, and ", " and the next level when that one is not empty. The levels
-// are read in order, level before detail.
-void buildPlaceLine(NamePieceReads& reads, int levelRef, int detailRef, std::string& line) {
+// are read in order, level before detail. Compiled into each of the two lines of a place.
+[[gnu::always_inline]] inline void buildPlaceLine(NamePieceReads& reads, int levelRef,
+                                                  int detailRef, std::string& line) {
     CollapsedText text;
     text.append(reads.piece(levelRef));
     const NamePiece detail = reads.piece(detailRef);
@@ -110,12 +111,13 @@ void buildPlaceLine(NamePieceReads& reads, int levelRef, int detailRef, std::str
     if (ref == 0) return NO_PIECE;
     lastRef_ = ref;
     // A negative reference addresses no record.
-    const std::string_view record = db_.nameFile.recordView(ref < 0 ? 0 : ref + 1L);
-    if (record.size() == static_cast<std::size_t>(NAME_RECORD_LENGTH))
-        return fieldPiece(record.data() + name_at::PIECE_TEXT);
+    const long n = ref < 0 ? 0 : ref + 1L;
+    if (const char* const record = db_.nameFile.wholeRecord(n))
+        return fieldPiece(record + name_at::PIECE_TEXT);
     // A short last record reads as NUL-filled: its field, cut short, is a valid piece.
-    if (record.size() <= name_at::PIECE_TEXT) return NO_PIECE;
-    const std::string_view field = record.substr(name_at::PIECE_TEXT);
+    const std::string_view stored = db_.nameFile.recordView(n);
+    if (stored.size() <= name_at::PIECE_TEXT) return NO_PIECE;
+    const std::string_view field = stored.substr(name_at::PIECE_TEXT);
     return {field.substr(0, field.find('\0')), false};
 }
 

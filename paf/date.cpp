@@ -11,11 +11,29 @@ namespace {
 constexpr int QUALIFIER_ABOUT = 1;
 constexpr int QUALIFIER_PLAIN = 2;
 
-// The parts of a date text are of fixed widths, copied as such.
-constexpr std::size_t MONTH_WIDTH = 4, QUALIFIER_WIDTH = 3;
+// The parts of a date text are of fixed widths, copied as such from tables: every date of
+// every individual loaded is written here.
+constexpr std::size_t DAY_WIDTH = 2, MONTH_WIDTH = 4, QUALIFIER_WIDTH = 3, PAIR_WIDTH = 2;
+using DayPart = std::array<char, DAY_WIDTH>;
 using MonthPart = std::array<char, MONTH_WIDTH>;
 using QualifierPart = std::array<char, QUALIFIER_WIDTH>;
-constexpr std::array<MonthPart, 13> MONTH_PARTS = {{{' ', ' ', ' ', ' '},
+using DigitPair = std::array<char, PAIR_WIDTH>;
+constexpr int TEN = 10, HUNDRED = 100, THOUSAND = 1000;
+// The stored day and month have five bits each.
+constexpr std::size_t STORED_VALUES = 32;
+
+// Blanks for no day, the day right-aligned in two places for 1 to 31.
+constexpr std::array<DayPart, STORED_VALUES> DAY_PARTS = [] {
+    std::array<DayPart, STORED_VALUES> parts{};
+    parts[0] = {' ', ' '};
+    for (std::size_t day = 1; day < parts.size(); ++day) {
+        parts[day] = {day < TEN ? ' ' : static_cast<char>('0' + day / TEN),
+                      static_cast<char>('0' + day % TEN)};
+    }
+    return parts;
+}();
+
+constexpr std::array<MonthPart, 13> MONTH_NAMES = {{{' ', ' ', ' ', ' '},
                                                     {' ', 'J', 'A', 'N'},
                                                     {' ', 'F', 'E', 'B'},
                                                     {' ', 'M', 'A', 'R'},
@@ -28,16 +46,36 @@ constexpr std::array<MonthPart, 13> MONTH_PARTS = {{{' ', ' ', ' ', ' '},
                                                     {' ', 'O', 'C', 'T'},
                                                     {' ', 'N', 'O', 'V'},
                                                     {' ', 'D', 'E', 'C'}}};
+// Months 13 to 31 name no month and show as month 0.
+constexpr std::array<MonthPart, STORED_VALUES> MONTH_PARTS = [] {
+    std::array<MonthPart, STORED_VALUES> parts{};
+    for (std::size_t month = 0; month < parts.size(); ++month)
+        parts[month] = MONTH_NAMES[month < MONTH_NAMES.size() ? month : 0];
+    return parts;
+}();
+
 constexpr std::array<QualifierPart, 4> QUALIFIER_PARTS = {
     {{' ', 'B', 'E'}, {' ', 'A', 'B'}, {' ', ' ', ' '}, {' ', 'A', 'F'}}};
+
+// "00" to "99": a four-digit year is two pairs.
+constexpr std::array<DigitPair, HUNDRED> DIGIT_PAIRS = [] {
+    std::array<DigitPair, HUNDRED> pairs{};
+    for (std::size_t n = 0; n < pairs.size(); ++n)
+        pairs[n] = {static_cast<char>('0' + n / TEN), static_cast<char>('0' + n % TEN)};
+    return pairs;
+}();
+
 // Christening and burial dates are marked where they stand in for birth and death.
 constexpr char STAND_IN_MARK = '*';
-// Day 2, month 4, a blank and the year (4095 at most), qualifier 3.
-constexpr std::size_t TEXT_ROOM = 16;
+// Day, month, a blank, the year's digits and the qualifier.
+constexpr std::size_t TEXT_WITHOUT_YEAR = DAY_WIDTH + MONTH_WIDTH + 1 + QUALIFIER_WIDTH;
+
+std::size_t digitCount(int value) {
+    return 1 + (value >= TEN) + (value >= HUNDRED) + (value >= THOUSAND);
+}
 
 // The decimal digits of value (0..4095) at out; returns the position after them.
 char* appendDigits(char* out, int value) {
-    constexpr int THOUSAND = 1000, HUNDRED = 100, TEN = 10;
     if (value >= THOUSAND) *out++ = static_cast<char>('0' + value / THOUSAND);
     if (value >= HUNDRED) *out++ = static_cast<char>('0' + value / HUNDRED % TEN);
     if (value >= TEN) *out++ = static_cast<char>('0' + value / TEN % TEN);
@@ -66,26 +104,24 @@ void decodePafDate(char eventCode, const StoredDate& storedDate, EventDateParts&
         return;
     }
 
-    // A date without a day is shown, and returned, as "about".
-    if (date.day == 0 && date.qualifier == QUALIFIER_PLAIN) date.qualifier = QUALIFIER_ABOUT;
-    // Built in place: the text is short and made for every date of every individual loaded.
-    char text[TEXT_ROOM];
-    char* end = text;
-    if (date.day == 0) {
-        *end++ = ' ';
-        *end++ = ' ';
+    // A date without a day is shown, and returned, as "about" (counted, not branched on).
+    static_assert(QUALIFIER_PLAIN - 1 == QUALIFIER_ABOUT);
+    date.qualifier -= (date.day == 0) & (date.qualifier == QUALIFIER_PLAIN);
+    // Written where it stands: a date text has the size of the last one (a four-digit year)
+    // nearly always, so nothing is filled or copied twice.
+    const bool fourDigits = date.year >= THOUSAND;
+    dateText.resize(TEXT_WITHOUT_YEAR + (fourDigits ? 4 : digitCount(date.year)));
+    char* out = appendPart(dateText.data(), DAY_PARTS[static_cast<std::size_t>(date.day)]);
+    out = appendPart(out, MONTH_PARTS[static_cast<std::size_t>(date.month)]);
+    *out++ = ' ';
+    if (fourDigits) {
+        out = appendPart(out, DIGIT_PAIRS[static_cast<std::size_t>(date.year / HUNDRED)]);
+        out = appendPart(out, DIGIT_PAIRS[static_cast<std::size_t>(date.year % HUNDRED)]);
     } else {
-        *end++ = date.day < 10 ? ' ' : static_cast<char>('0' + date.day / 10);
-        *end++ = static_cast<char>('0' + date.day % 10);
+        out = appendDigits(out, date.year);
     }
-    const bool named = date.month >= 1 && date.month < static_cast<int>(MONTH_PARTS.size());
-    end = appendPart(end, MONTH_PARTS[named ? static_cast<std::size_t>(date.month) : 0]);
-    *end++ = ' ';
-    end = appendDigits(end, date.year);
-    char* qualifierPart = end;
-    end = appendPart(end, QUALIFIER_PARTS[static_cast<std::size_t>(date.qualifier)]);
-    if (eventCode == 'c' || eventCode == 'u') *qualifierPart = STAND_IN_MARK;
-    setText(dateText, std::string_view(text, static_cast<std::size_t>(end - text)));
+    appendPart(out, QUALIFIER_PARTS[static_cast<std::size_t>(date.qualifier)]);
+    if (eventCode == 'c' || eventCode == 'u') *out = STAND_IN_MARK;
 }
 
 PafDate decodePafDate(char eventCode, const StoredDate& storedDate) {
@@ -98,10 +134,6 @@ PafDate decodePafDate(char eventCode, const StoredDate& storedDate) {
     date.qualifier = parts.qualifier;
     date.secondYear = parts.secondYear;
     return date;
-}
-
-bool datePresent(const StoredDate& storedDate) {
-    return storedDate[0] != 0 || storedDate[1] != 0;
 }
 
 std::string compactDateText(const std::string& dateText) {

@@ -29,5 +29,8 @@ PafDate decodePafDate(char eventCode, const StoredDate& storedDate);
 // The same into the caller's parts and text, the text keeping its room from load to load.
 void decodePafDate(char eventCode, const StoredDate& storedDate, EventDateParts& parts,
                    std::string& text);
-bool datePresent(const StoredDate& storedDate);
+// Inline: every event of every load is tested.
+inline bool datePresent(const StoredDate& storedDate) {
+    return storedDate[0] != 0 || storedDate[1] != 0;
+}
 std::string compactDateText(const std::string& dateText);

@@ -2,11 +2,29 @@
 
 #include <utility>
 
+#include "paf/byte_words.h"
 #include "paf/date.h"
 #include "paf/names.h"
 #include "paf/text.h"
 
 namespace {
+
+// The stored ID number up to its first NUL, filled with blanks to its width, written over the
+// kept text where it stands. Its ten bytes are looked at as two overlapping words.
+void setIdNumber(std::string& text, std::string_view stored) {
+    using namespace byte_words;
+    constexpr std::size_t TAIL_AT = ID_NUMBER_LENGTH - WORD_BYTES;
+    static_assert(TAIL_AT <= WORD_BYTES);
+    const Word head = load(stored.data()), tail = load(stored.data() + TAIL_AT);
+    const Word headNuls = nulBytes(head);
+    const Word headKept = bytesBefore(headNuls);
+    // A NUL in the head ends the tail too; the tail's own NULs count only after a whole head.
+    const Word tailKept =
+        headNuls != 0 ? headKept >> (TAIL_AT * BYTE_BITS) : bytesBefore(nulBytes(tail));
+    text.resize(ID_NUMBER_LENGTH);
+    store(text.data(), keptOrBlank(head, headKept));
+    store(text.data() + TAIL_AT, keptOrBlank(tail, tailKept));
+}
 
 struct EventTarget {
     char eventCode;
@@ -83,9 +101,7 @@ void loadIdentity(PafContext p, int rin, Identity& id) {
     }
     readIndividual(p.db, rin);
     const IndividualRecord& r = p.db.individual;
-    const std::string_view stored = r.idNumber;
-    setText(id.idNumber, stored.substr(0, stored.find('\0')));
-    id.idNumber.append(ID_NUMBER_LENGTH - id.idNumber.size(), ' ');
+    setIdNumber(id.idNumber, r.idNumber);
     id.sex = r.sex;
     id.parentsMrin = r.parentsMrin;
     id.ownMrin = r.ownMrin;
@@ -107,9 +123,7 @@ void loadIndividual(PafContext p) {
     // The texts are written into the current block, which keeps their room from load to load.
     if (isPerson(p.db, c.currentRin)) {
         readIndividual(p.db, c.currentRin);
-        const std::string_view stored = r.idNumber;
-        setText(c.currentIdNumber, stored.substr(0, stored.find('\0')));
-        c.currentIdNumber.append(ID_NUMBER_LENGTH - c.currentIdNumber.size(), ' ');
+        setIdNumber(c.currentIdNumber, r.idNumber);
         buildNameForms(reads, p.names, r, c.currentNameSurnameFirst, c.currentNameGivenFirst,
                        c.currentName);
         c.currentSex = r.sex;

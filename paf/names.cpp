@@ -1,67 +1,94 @@
 #include "paf/names.h"
 
 #include <array>
-#include <bit>
-#include <climits>
-#include <cstdint>
 #include <cstring>
 
+#include "paf/byte_words.h"
 #include "paf/database.h"
 #include "paf/text.h"
 
 namespace {
 
 constexpr std::string_view LEVEL_SEPARATOR = ", ";
-constexpr std::string_view BLANK = " ";
-// A piece holds at most NAME_PIECE_LENGTH - 1 characters before its NUL: the longest text built
-// here, a surname, a blank and three given names with two blanks, fits.
-constexpr std::size_t TEXT_ROOM = 4 * NAME_PIECE_LENGTH;
+static_assert(LEVEL_SEPARATOR.front() != ' ' &&
+                  LEVEL_SEPARATOR.find("  ") == std::string_view::npos,
+              "the separator is appended as it stands");
+// A valid piece ends at the latest in the last byte of its field: its text fits in two words.
+constexpr std::size_t PIECE_TEXT_ROOM = NAME_PIECE_LENGTH - 1;
+static_assert(PIECE_TEXT_ROOM == 2 * byte_words::WORD_BYTES);
+// The longest text built here: a surname, a blank and three given names with two blanks.
+constexpr std::size_t LONGEST_TEXT = 4 * PIECE_TEXT_ROOM + 3;
+
+// No piece: a whole field of NULs, so it is plain like a stored empty piece.
+constexpr std::array<char, NAME_PIECE_LENGTH> NUL_FIELD{};
+constexpr NamePiece NO_PIECE{std::string_view(NUL_FIELD.data(), 0), true};
 
 // A name or place text built on the stack from pieces, every run of blanks collapsed as it is
-// appended, so the result is copied into its kept text once.
+// appended, so the result is copied into its kept text once. The text starts after a NUL, so
+// the byte before the end is always there to look at.
 class CollapsedText {
   public:
-    void append(std::string_view text) {
-        char* const first = chars_.data();
+    // Only the leading NUL is set: every byte read later is written first.
+    CollapsedText() { chars_[0] = '\0'; }
+    void append(const NamePiece& piece) {
+        if (piece.plain) {
+            // Only the piece's first byte can follow a blank (a plain piece starts with its NUL
+            // when it is empty). A fixed copy of the whole room beats a copy of the text's size,
+            // and both tests are made, as a branch on them is mispredicted.
+            const bool dropped = (last() == ' ') & (piece.text.data()[0] == ' ');
+            std::memcpy(end(), piece.text.data() + dropped, PIECE_TEXT_ROOM);
+            size_ += piece.text.size() - dropped;
+            return;
+        }
+        char* const first = chars_.data() + 1;
         std::size_t kept = size_;
-        char last = kept > 0 ? first[kept - 1] : '\0';
-        for (const char c : text) {
+        char previous = last();
+        for (const char c : piece.text) {
             first[kept] = c;
-            kept += !(c == ' ' && last == ' ');
-            last = c;
+            kept += !(c == ' ' && previous == ' ');
+            previous = c;
         }
         size_ = kept;
     }
-    // A text already collapsed: only its first blank can follow a blank here.
-    void appendJoined(std::string_view text) {
-        if (!text.empty() && text.front() == ' ' && size_ > 0 && chars_[size_ - 1] == ' ')
-            text.remove_prefix(1);
-        std::memcpy(chars_.data() + size_, text.data(), text.size());
-        size_ += text.size();
+    void appendBlank() {
+        const bool kept = last() != ' ';
+        *end() = ' ';
+        size_ += kept;
     }
-    std::string_view view() const { return {chars_.data(), size_}; }
+    // The separator is written in any case and kept only when asked.
+    void appendSeparator(bool kept) {
+        std::memcpy(end(), LEVEL_SEPARATOR.data(), LEVEL_SEPARATOR.size());
+        size_ += kept ? LEVEL_SEPARATOR.size() : 0;
+    }
+    std::string_view view() const { return {chars_.data() + 1, size_}; }
 
   private:
-    std::array<char, TEXT_ROOM> chars_;
+    char last() const { return chars_[size_]; }
+    char* end() { return chars_.data() + 1 + size_; }
+
+    // The leading NUL, the text, and room for a whole copy past its end.
+    std::array<char, 1 + LONGEST_TEXT + PIECE_TEXT_ROOM> chars_;
     std::size_t size_ = 0;
 };
 
-// The place of the first NUL in field, or its size when there is none. A whole field is
-// looked at eight bytes at a time: every piece of every load is searched here.
-std::size_t firstNul(std::string_view field) {
-    static_assert(std::endian::native == std::endian::little);
-    constexpr std::size_t WORD = sizeof(std::uint64_t);
-    constexpr std::uint64_t LOW_BITS = 0x0101010101010101ULL, HIGH_BITS = 0x8080808080808080ULL;
-    std::size_t at = 0;
-    for (; at + WORD <= field.size(); at += WORD) {
-        std::uint64_t word;
-        std::memcpy(&word, field.data() + at, WORD);
-        // The lowest set high bit marks the first NUL byte (the host is little-endian).
-        const std::uint64_t nuls = (word - LOW_BITS) & ~word & HIGH_BITS;
-        if (nuls != 0) return at + static_cast<std::size_t>(std::countr_zero(nuls)) / CHAR_BIT;
-    }
-    while (at < field.size() && field[at] != '\0') ++at;
-    return at;
+// The piece in a whole field, looked at two words at a time: its NUL found and its blanks
+// tested in one go, for every piece of every load.
+[[gnu::always_inline]] inline NamePiece fieldPiece(const char* field) {
+    using namespace byte_words;
+    const Word low = load(field), high = load(field + WORD_BYTES);
+    const Word lowNuls = nulBytes(low), highNuls = nulBytes(high);
+    // The high word counts only when the low one holds no NUL.
+    const std::size_t lowSize = firstMarked(lowNuls), highSize = firstMarked(highNuls);
+    const std::size_t size = lowSize + (lowSize == WORD_BYTES ? highSize : 0);
+    // A piece that fills its field without a NUL is not a valid piece.
+    if (size == PIECE_TEXT_ROOM && field[PIECE_TEXT_ROOM] != '\0') return NO_PIECE;
+    // The second blank of each pair in a row, before the NUL, marked.
+    const Word lowBlanks = blankBytes(low), highBlanks = blankBytes(high);
+    const Word lowPairs = lowBlanks & (lowBlanks << BYTE_BITS) & bytesBefore(lowNuls);
+    const Word highAfterBlank = (highBlanks << BYTE_BITS) | (lowBlanks >> (WORD_BITS - BYTE_BITS));
+    const Word highPairs =
+        highBlanks & highAfterBlank & (lowNuls == 0 ? bytesBefore(highNuls) : Word{0});
+    return {std::string_view(field, size), (lowPairs | highPairs) == 0};
 }
 
 // One place line: a level, and ", " and the next level when that one is not empty. The levels
@@ -69,28 +96,27 @@ std::size_t firstNul(std::string_view field) {
 void buildPlaceLine(NamePieceReads& reads, int levelRef, int detailRef, std::string& line) {
     CollapsedText text;
     text.append(reads.piece(levelRef));
-    const std::string_view detail = reads.piece(detailRef);
-    if (!detail.empty()) {
-        text.append(LEVEL_SEPARATOR);
-        text.append(detail);
-    }
+    const NamePiece detail = reads.piece(detailRef);
+    // Without a branch: an empty detail appends nothing, and its separator is not counted.
+    text.appendSeparator(!detail.text.empty());
+    text.append(detail);
     setText(line, text.view());
 }
 
 }  // namespace
 
-std::string_view NamePieceReads::piece(int ref) {
+[[gnu::always_inline]] inline NamePiece NamePieceReads::piece(int ref) {
     // Reference 0 would address the NAME2.DAT header record: it means no piece.
-    if (ref == 0) return {};
+    if (ref == 0) return NO_PIECE;
     lastRef_ = ref;
-    // A negative reference addresses no record; a short last record reads as NUL-filled.
+    // A negative reference addresses no record.
     const std::string_view record = db_.nameFile.recordView(ref < 0 ? 0 : ref + 1L);
-    if (record.size() <= name_at::PIECE_TEXT) return {};
-    const std::string_view field = record.substr(name_at::PIECE_TEXT, NAME_PIECE_LENGTH);
-    const std::size_t end = firstNul(field);
-    if (end < field.size()) return field.substr(0, end);
-    // A piece that fills its field without a NUL is not a valid piece.
-    return field.size() < NAME_PIECE_LENGTH ? field : std::string_view();
+    if (record.size() == static_cast<std::size_t>(NAME_RECORD_LENGTH))
+        return fieldPiece(record.data() + name_at::PIECE_TEXT);
+    // A short last record reads as NUL-filled: its field, cut short, is a valid piece.
+    if (record.size() <= name_at::PIECE_TEXT) return NO_PIECE;
+    const std::string_view field = record.substr(name_at::PIECE_TEXT);
+    return {field.substr(0, field.find('\0')), false};
 }
 
 void NamePieceReads::finish() {
@@ -100,7 +126,7 @@ void NamePieceReads::finish() {
 
 std::string namePieceText(PafDatabase& db, int ref) {
     NamePieceReads reads(db);
-    std::string text(reads.piece(ref));
+    std::string text(reads.piece(ref).text);
     reads.finish();
     return text;
 }
@@ -108,29 +134,35 @@ std::string namePieceText(PafDatabase& db, int ref) {
 void buildNameForms(NamePieceReads& reads, NameStyle style, const IndividualRecord& record,
                     std::string& surnameFirstForm, std::string& givenFirstForm,
                     std::string& displayName) {
-    std::string_view surname = reads.piece(record.surnameRef);
+    NamePiece surname = reads.piece(record.surnameRef);
     std::array<char, NAME_PIECE_LENGTH> capitals;
     if (style.surnameCaps == 1) {
-        for (std::size_t k = 0; k < surname.size(); ++k) capitals[k] = toUpperCase(surname[k]);
-        surname = std::string_view(capitals.data(), surname.size());
+        // A plain piece's whole field is copied and capitalised, its NUL staying a NUL.
+        const std::size_t size = surname.text.size();
+        std::memcpy(capitals.data(), surname.text.data(), surname.plain ? capitals.size() : size);
+        upperCaseInPlace(capitals.data(), surname.plain ? PIECE_TEXT_ROOM : size);
+        surname.text = std::string_view(capitals.data(), size);
     }
+    const NamePiece given1 = reads.piece(record.givenRef1);
+    const NamePiece given2 = reads.piece(record.givenRef2);
+    const NamePiece given3 = reads.piece(record.givenRef3);
 
-    CollapsedText given;
-    given.append(reads.piece(record.givenRef1));
-    given.append(BLANK);
-    given.append(reads.piece(record.givenRef2));
-    given.append(BLANK);
-    given.append(reads.piece(record.givenRef3));
-    CollapsedText collapsedSurname;
-    collapsedSurname.append(surname);
-
-    CollapsedText surnameFirst;
-    surnameFirst.appendJoined(collapsedSurname.view());
-    surnameFirst.appendJoined(BLANK);
-    surnameFirst.appendJoined(given.view());
-    CollapsedText& givenFirst = given;
-    givenFirst.appendJoined(BLANK);
-    givenFirst.appendJoined(collapsedSurname.view());
+    // Collapsing the whole equals joining the collapsed parts: each form is built from pieces.
+    CollapsedText surnameFirst, givenFirst;
+    surnameFirst.append(surname);
+    surnameFirst.appendBlank();
+    surnameFirst.append(given1);
+    surnameFirst.appendBlank();
+    surnameFirst.append(given2);
+    surnameFirst.appendBlank();
+    surnameFirst.append(given3);
+    givenFirst.append(given1);
+    givenFirst.appendBlank();
+    givenFirst.append(given2);
+    givenFirst.appendBlank();
+    givenFirst.append(given3);
+    givenFirst.appendBlank();
+    givenFirst.append(surname);
 
     setText(surnameFirstForm, surnameFirst.view());
     setText(givenFirstForm, givenFirst.view());

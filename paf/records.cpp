@@ -12,13 +12,14 @@ std::uint8_t byteAt(std::string_view record, std::size_t offset) {
 }
 
 // A fixed-width field as stored, NULs standing in for the bytes a short record lacks.
-void fieldBytes(std::string_view record, std::size_t offset, std::size_t width, std::string& into) {
-    if (offset + width <= record.size()) {
-        setText(into, record.substr(offset, width));
+template <std::size_t WIDTH>
+void fieldBytes(std::string_view record, std::size_t offset, std::string& into) {
+    if (offset + WIDTH <= record.size()) {
+        setFixedText<WIDTH>(into, record.data() + offset);
         return;
     }
-    into.assign(offset < record.size() ? record.substr(offset, width) : std::string_view());
-    into.resize(width, '\0');
+    into.assign(offset < record.size() ? record.substr(offset, WIDTH) : std::string_view());
+    into.resize(WIDTH, '\0');
 }
 
 StoredDate storedDate(std::string_view record, std::size_t offset) {
@@ -107,7 +108,7 @@ void decodeIndividual(std::string_view r, IndividualRecord& rec) {
     rec.nextSiblingRin = int16At(NEXT_SIBLING);
     rec.ownMrin = int16At(OWN_MRIN);
     rec.parentsMrin = int16At(PARENTS_MRIN);
-    setText(rec.idNumber, r.substr(ID_NUMBER, ID_NUMBER_LENGTH));
+    setFixedText<ID_NUMBER_LENGTH>(rec.idNumber, r.data() + ID_NUMBER);
     rec.notesRef = int16At(NOTES);
 }
 
@@ -132,7 +133,7 @@ MarriageRecord decodeMarriage(std::string_view r) {
 
 void decodeNotes(std::string_view r, NotesRecord& rec) {
     rec.nextNotesRef = readInt16(r, notes_at::NEXT_NOTES);
-    fieldBytes(r, notes_at::TEXT, NOTES_TEXT_LENGTH, rec.notesText);
+    fieldBytes<NOTES_TEXT_LENGTH>(r, notes_at::TEXT, rec.notesText);
 }
 
 NotesRecord decodeNotes(std::string_view record) {
@@ -142,7 +143,7 @@ NotesRecord decodeNotes(std::string_view record) {
 }
 
 void decodeName(std::string_view r, NameRecord& rec) {
-    fieldBytes(r, name_at::PIECE_TEXT, NAME_PIECE_LENGTH, rec.pieceText);
+    fieldBytes<NAME_PIECE_LENGTH>(r, name_at::PIECE_TEXT, rec.pieceText);
 }
 
 NameRecord decodeName(std::string_view record) {

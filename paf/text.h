@@ -1,5 +1,6 @@
 #pragma once
 // Text helpers used all over the program.
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -13,6 +14,7 @@ std::string toUpperCase(std::string_view text);
 char toUpperCase(char c);
 // The same conversion on text where it stands.
 void upperCaseInPlace(std::string& text);
+void upperCaseInPlace(char* text, std::size_t size);
 // The text cut or filled with blanks to width characters.
 std::string paddedText(std::string text, std::size_t width);
 // Replaces text by view (which must not lie inside text), reusing text's room, without the
@@ -20,4 +22,11 @@ std::string paddedText(std::string text, std::size_t width);
 inline void setText(std::string& text, std::string_view view) {
     text.clear();
     text.append(view.data(), view.size());
+}
+// Replaces text by the WIDTH bytes at bytes: a fixed width is copied inline, and a text that
+// has that width already (every record after the first) keeps its size.
+template <std::size_t WIDTH>
+inline void setFixedText(std::string& text, const char* bytes) {
+    text.resize(WIDTH);
+    std::memcpy(text.data(), bytes, WIDTH);
 }

@@ -44,6 +44,23 @@ TEST(PafDate, DecodesTheStoredBitFields) {
     }
 }
 
+TEST(PafDate, TextWrittenOverAKeptTextIsTheFreshText) {
+    // The loaders decode into texts kept from the last load, longer, shorter or empty.
+    const StoredDate dates[] = {storedPafDate(1850, 6, 5), storedPafDate(852, 12, 25),
+                                storedPafDate(0, 0, 0), storedPafDate(7, 1, 0),
+                                storedPafDate(4095, 31, 31, 3)};
+    EventDateParts parts;
+    std::string kept = "a text kept from before";
+    for (const char event : {'b', 'u'}) {
+        for (const StoredDate& stored : dates) {
+            const PafDate fresh = decodePafDate(event, stored);
+            decodePafDate(event, stored, parts, kept);
+            EXPECT_EQ(kept, fresh.text);
+            EXPECT_EQ(parts.qualifier, fresh.qualifier);
+        }
+    }
+}
+
 TEST(PafDate, FixtureEncodingRoundTrips) {
     // The test fixture's date packing agrees with the decoder for every field boundary.
     for (int year : {0, 1, 852, 1850, 4095}) {

@@ -86,6 +86,30 @@ TEST_F(Loaders, AbsentDatesClearTextAndPlacesButNotDateParts) {
     EXPECT_EQ(c.deathOrBurialSeen, 1);
 }
 
+TEST_F(Loaders, IdNumberEndsAtItsFirstNulAndIsFilledWithBlanks) {
+    struct Case {
+        std::string stored;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {std::string("\0BCDEFGHIJ", 10), "          "},
+        {std::string("A\0CDEFGHIJ", 10), "A         "},
+        {std::string("ABCDEFG\0IJ", 10), "ABCDEFG   "},
+        {std::string("ABCDEFGH\0J", 10), "ABCDEFGH  "},
+        {std::string("ABCDEFGHI\0", 10), "ABCDEFGHI "},
+        {"ABCDEFGHIJ", "ABCDEFGHIJ"},
+    };
+    for (const Case& c : cases) fixture.addIndividual({.surname = "Kin", .idNumber = c.stored});
+    open();
+    int rin = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shown);
+        load(++rin);
+        EXPECT_EQ(p.person.currentIdNumber, c.shown);
+        EXPECT_EQ(loadIdentity(p.paf(), rin).idNumber, c.shown);
+    }
+}
+
 TEST_F(Loaders, RinZeroAndRinsPastTheCountLoadEmpty) {
     fixture.addIndividual({.surname = "Real"});
     FixtureIndividual stray{.surname = "Stray", .sex = 'M', .nextSiblingRin = 1, .ownMrin = 1};

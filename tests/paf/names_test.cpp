@@ -38,6 +38,24 @@ TEST(TextHelpers, UpperCaseConvertsLettersAndTheCodePageAccents) {
     EXPECT_EQ(toUpperCase("M\x81ller-ok 1"), "M\x9ALLER-OK 1");
 }
 
+TEST(TextHelpers, UpperCaseInPlaceAgreesWithTheTableAtEveryLengthAndPlace) {
+    // Texts are capitalised a word at a time: every byte, at every place of texts around the
+    // word sizes, beside letters it could disturb, comes out as the table has it.
+    for (std::size_t size = 1; size <= 25; ++size) {
+        for (std::size_t at = 0; at < size; ++at) {
+            for (int byte = 0; byte < 256; ++byte) {
+                std::string text(size, 'z');
+                for (std::size_t k = 0; k < size; k += 2) text[k] = 'a';
+                text[at] = static_cast<char>(byte);
+                std::string expected = text;
+                for (char& c : expected) c = toUpperCase(c);
+                upperCaseInPlace(text);
+                ASSERT_EQ(text, expected) << "size " << size << " byte " << byte << " at " << at;
+            }
+        }
+    }
+}
+
 class NameText : public ::testing::Test {
   protected:
     int piece(const std::string& text) { return fixture.addName(text); }
@@ -129,6 +147,63 @@ TEST_F(NameText, NameFormsFollowTheFormatFlags) {
     }
 }
 
+TEST_F(NameText, NameFormsCollapseBlanksAtTheJoinsAndReadNothingPastTheNul) {
+    struct Case {
+        std::string surname;
+        std::array<std::string, 3> given;
+        int caps;
+        const char* surnameFirstForm;
+        const char* givenFirstForm;
+    };
+    const Case cases[] = {
+        // Blanks in a row where two pieces meet.
+        {"Dam ", {" Jan", "", ""}, 0, "Dam Jan ", " Jan Dam "},
+        {"Abcdefghijklmno ",
+         {" Zed", "Bo", ""},
+         0,
+         "Abcdefghijklmno Zed Bo ",
+         " Zed Bo Abcdefghijklmno "},
+        // Blanks in a row inside a piece, across its two words, and a piece of blanks only.
+        {"Abcdefg  hijklm", {"Ann", "", ""}, 0, "Abcdefg hijklm Ann ", "Ann Abcdefg hijklm"},
+        {"   ", {"  Eve  ", "", "Max"}, 0, " Eve Max", " Eve Max "},
+        // Pieces ending at a word's end, filling their room, or their field without a NUL.
+        {"Abcdefgh",
+         {"Abcdefghijklmnop", "x", ""},
+         0,
+         "Abcdefgh Abcdefghijklmnop x ",
+         "Abcdefghijklmnop x Abcdefgh"},
+        {"Abcdefghijklmnopq", {"Ann", "", ""}, 0, " Ann ", "Ann "},
+        // Whatever follows a NUL (blanks in a row too) is not part of the piece.
+        {std::string("Ada\0  x  y", 10),
+         {std::string("Bo\0  ", 5), "", ""},
+         0,
+         "Ada Bo ",
+         "Bo Ada"},
+        // Capitals: the code-page letters, bytes from 128 up without one, blanks in a row.
+        {"m\x81ller\xE1z", {"Ann", "", ""}, 1, "M\x9ALLER\xE1Z Ann ", "Ann M\x9ALLER\xE1Z"},
+        {"van  dam", {"", "", ""}, 1, "VAN DAM ", " VAN DAM"},
+        {std::string("ab\0cd", 5), {"", "", ""}, 1, "AB ", " AB"},
+    };
+    std::vector<IndividualRecord> records;
+    for (const Case& c : cases) {
+        IndividualRecord r;
+        r.surnameRef = piece(c.surname);
+        r.givenRef1 = piece(c.given[0]);
+        r.givenRef2 = piece(c.given[1]);
+        r.givenRef3 = piece(c.given[2]);
+        records.push_back(r);
+    }
+    open();
+    for (std::size_t k = 0; k < records.size(); ++k) {
+        const Case& c = cases[k];
+        SCOPED_TRACE(c.surnameFirstForm);
+        const NameForms forms = nameForms(p.db, NameStyle{c.caps, 1}, records[k]);
+        EXPECT_EQ(forms.surnameFirst, c.surnameFirstForm);
+        EXPECT_EQ(forms.givenFirst, c.givenFirstForm);
+        EXPECT_EQ(forms.displayName, c.surnameFirstForm);
+    }
+}
+
 TEST_F(NameText, PlaceLinesJoinTwoLevelsEach) {
     struct Case {
         std::array<const char*, 4> levels;
@@ -141,6 +216,10 @@ TEST_F(NameText, PlaceLinesJoinTwoLevelsEach) {
         {{"Leeds", "York", "England", ""}, "Leeds, York", "England"},
         {{"", "", "", ""}, "", ""},
         {{"St  Ives ", " Cornwall", "", "UK"}, "St Ives , Cornwall", ", UK"},
+        {{"Abcdefg  Hij", " Cornwall", "Abcdefghijklmnop", "Abcdefghijklmnop"},
+         "Abcdefg Hij, Cornwall",
+         "Abcdefghijklmnop, Abcdefghijklmnop"},
+        {{" ", " ", "Abcdefghijklmnopq", "Leeds"}, " , ", ", Leeds"},
     };
     std::vector<PlaceRefs> refs;
     for (const Case& c : cases) {

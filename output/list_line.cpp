@@ -19,32 +19,45 @@ bool rightAligned(int row) {
     return row == RIN_ROW || row == PARENT_MRIN_ROW || row == MRIN_ROW;
 }
 
-// The item as it stands in a list line: a blank, then the value cut or filled to the width
-// of its column, so every line keeps the columns of its heading. Appended where it stands:
-// the room is made blank at once and the value copied into its place.
-void appendItem(std::string& line, const ListItemValues& items, int row) {
-    if (row == BLANK_SPACES_ROW) {
-        line += HeadingItemTable[row].text;
-        return;
-    }
-    const std::size_t width = static_cast<std::size_t>(HeadingItemTable[row].columns) - 1;
-    const std::string_view value =
-        std::string_view(items[static_cast<std::size_t>(row)]).substr(0, width);
-    const std::size_t start = line.size() + 1;
-    line.resize(start + width, ' ');
-    const std::size_t lead = rightAligned(row) ? width - value.size() : 0;
-    std::copy(value.begin(), value.end(), line.begin() + static_cast<long>(start + lead));
+// The rows of an order, up to the first 0.
+std::span<const int> orderedRows(std::span<const int> order) {
+    const std::span<const int> rows = order.subspan(1);
+    return rows.first(
+        static_cast<std::size_t>(std::find(rows.begin(), rows.end(), 0) - rows.begin()));
 }
 
+// The item as it stands in a list line: a blank, then the value cut or filled to the width
+// of its column, so every line keeps the columns of its heading. Written over the item's
+// room, which is blank.
+void putItem(char* room, const ListItemValues& items, int row) {
+    const HeadingItem& item = HeadingItemTable[static_cast<std::size_t>(row)];
+    if (row == BLANK_SPACES_ROW) {
+        std::copy(item.text.begin(), item.text.end(), room);
+        return;
+    }
+    const std::size_t width = static_cast<std::size_t>(item.columns) - 1;
+    const std::string_view value =
+        std::string_view(items[static_cast<std::size_t>(row)]).substr(0, width);
+    const std::size_t lead = 1 + (rightAligned(row) ? width - value.size() : 0);
+    std::copy(value.begin(), value.end(), room + lead);
+}
+
+// The line is as long as its items and separators, so it is made blank at that length at
+// once and each item written into its room.
 void joinLine(std::string& line, const ListItemValues& items, std::span<const int> order,
               std::string_view separator) {
-    constexpr std::size_t WIDEST_LINE = 160;
-    line.clear();
-    line.reserve(WIDEST_LINE);
-    for (int row : order.subspan(1)) {
-        if (row == 0) break;
-        appendItem(line, items, row);
-        line += separator;
+    const std::span<const int> rows = orderedRows(order);
+    std::size_t length = 0;
+    for (int row : rows) {
+        length += static_cast<std::size_t>(HeadingItemTable[static_cast<std::size_t>(row)].columns);
+        length += separator.size();
+    }
+    line.assign(length, ' ');
+    char* at = line.data();
+    for (int row : rows) {
+        putItem(at, items, row);
+        at += HeadingItemTable[static_cast<std::size_t>(row)].columns;
+        at = std::copy(separator.begin(), separator.end(), at);
     }
 }
 

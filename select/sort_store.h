@@ -48,12 +48,14 @@ class SortStore {
         }
         return loadBlock(n, keep1, keep2);
     }
-    // Inline too: the sort reads a record at every comparison. A buffer holds whole records,
-    // so the view needs no bounds check of its own.
+    // Record n from the buffer locateBlock gave for it. Inline too: the sort reads a record at
+    // every comparison. The buffer holds n's whole block, so the view needs no bounds check,
+    // and n's place in it follows from the block's first record without a second division.
     std::string_view getRecord(int n, int buffer) const {
-        const auto start = static_cast<std::size_t>((n % recordsPerBlock) * recordLength);
-        return {buffers[static_cast<std::size_t>(buffer)].text.data() + start,
-                static_cast<std::size_t>(recordLength)};
+        const SortBuffer& held = buffers[static_cast<std::size_t>(buffer)];
+        const auto start =
+            static_cast<std::size_t>((n - held.block * recordsPerBlock) * recordLength);
+        return {held.text.data() + start, static_cast<std::size_t>(recordLength)};
     }
     void swapRecords(int nA, int bufferA, int nB, int bufferB);
     // The next record in index order; false after the last one, when the work file is removed.

@@ -122,7 +122,14 @@ class CollapsedText {
 }
 
 void NamePieceReads::finish() {
-    if (lastRef_ != 0) readNamePiece(db_, lastRef_);
+    if (lastRef_ == 0) return;
+    // A whole record's field is copied at its fixed width here, at the end of every load; any
+    // other reference is read as readNamePiece reads it.
+    if (const char* const record = db_.nameFile.wholeRecord(lastRef_ + 1L)) {
+        setFixedText<NAME_PIECE_LENGTH>(db_.name.pieceText, record + name_at::PIECE_TEXT);
+    } else {
+        readNamePiece(db_, lastRef_);
+    }
     lastRef_ = 0;
 }
 

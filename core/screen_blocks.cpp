@@ -8,12 +8,8 @@ void putScreenBlock(Program& p, int row, int column, int height, int width, std:
     p.io.screen.putBlock(row, column, height, width, chars, attrs);
 }
 
-ScreenBlock saveScreenBlock(Program& p, int row, int column, int height, int width) {
-    return p.io.screen.saveBlock(row, column, height, width);
-}
-
-void saveScreenBlockInto(Program& p, int row, int column, int height, int width, std::string& chars,
-                         std::string& attrs) {
+void saveScreenBlock(Program& p, int row, int column, int height, int width, std::string& chars,
+                     std::string& attrs) {
     p.io.screen.saveBlockInto(row, column, height, width, chars, attrs);
 }
 

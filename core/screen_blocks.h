@@ -9,10 +9,9 @@ struct Program;
 
 void putScreenBlock(Program& p, int row, int column, int height, int width, std::string_view chars,
                     std::string_view attrs);
-ScreenBlock saveScreenBlock(Program& p, int row, int column, int height, int width);
-// The same into texts the caller keeps (the pager reuses the room of the page it drops).
-void saveScreenBlockInto(Program& p, int row, int column, int height, int width, std::string& chars,
-                         std::string& attrs);
+// Into texts the caller keeps (the pager reuses the room of the page it drops).
+void saveScreenBlock(Program& p, int row, int column, int height, int width, std::string& chars,
+                     std::string& attrs);
 // One row of width cells of one attribute.
 void putScreenText(Program& p, int row, int column, std::string_view text, int attribute);
 void prepareMenuScreen(Program& p);

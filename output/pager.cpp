@@ -24,8 +24,8 @@ void storeScreenPage(Program& p, int count) {
     h.pageShown = h.pagesStored;
     StoredPage& page = h.entries[static_cast<std::size_t>(h.pageShown)];
     page.recordCount = count;
-    saveScreenBlockInto(p, STORED_PAGE_FIRST_ROW, 1, STORED_PAGE_ROWS, SCREEN_COLUMNS, page.chars,
-                        page.attrs);
+    saveScreenBlock(p, STORED_PAGE_FIRST_ROW, 1, STORED_PAGE_ROWS, SCREEN_COLUMNS, page.chars,
+                    page.attrs);
 }
 
 void showPrompt(Program& p) {

@@ -16,7 +16,8 @@ TEST(ScreenBlocks, SaveAndPutRestoreEveryCellIncludingColumn80) {
         attrs += static_cast<char>(i % 256);
     }
     putScreenBlock(p, 2, 1, 22, 80, chars, attrs);
-    const ScreenBlock saved = saveScreenBlock(p, 2, 1, 22, 80);
+    ScreenBlock saved;
+    saveScreenBlock(p, 2, 1, 22, 80, saved.chars, saved.attrs);
     EXPECT_EQ(saved.chars, chars);
     EXPECT_EQ(saved.attrs, attrs);
 
@@ -24,7 +25,8 @@ TEST(ScreenBlocks, SaveAndPutRestoreEveryCellIncludingColumn80) {
     putScreenBlock(p, 2, 1, 22, 80, saved.chars, saved.attrs);
     EXPECT_EQ(rig.screen.cell(2, 80).ch, static_cast<unsigned char>(chars[79]));
     EXPECT_EQ(rig.screen.cell(2, 80).attr, static_cast<unsigned char>(attrs[79]));
-    EXPECT_EQ(saveScreenBlock(p, 2, 1, 22, 80).chars, chars);
+    saveScreenBlock(p, 2, 1, 22, 80, saved.chars, saved.attrs);
+    EXPECT_EQ(saved.chars, chars);
     EXPECT_EQ(rig.screen.cursorRow(), 1) << "block operations do not move the cursor";
     EXPECT_EQ(rig.screen.cursorColumn(), 1);
 }

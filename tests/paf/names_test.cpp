@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "paf/text.h"
 #include "tests/support/paf_fixture.h"
 
@@ -59,6 +61,16 @@ TEST(TextHelpers, UpperCaseInPlaceAgreesWithTheTableAtEveryLengthAndPlace) {
 class NameText : public ::testing::Test {
   protected:
     int piece(const std::string& text) { return fixture.addName(text); }
+    // A record referring to a surname and three given names, each a piece of its own.
+    template <typename Text>
+    IndividualRecord named(const std::string& surname, const std::array<Text, 3>& given) {
+        IndividualRecord r;
+        r.surnameRef = piece(surname);
+        r.givenRef1 = piece(given[0]);
+        r.givenRef2 = piece(given[1]);
+        r.givenRef3 = piece(given[2]);
+        return r;
+    }
     void open() {
         fixture.addIndividual({});
         openFixture(rig, fixture);
@@ -126,14 +138,7 @@ TEST_F(NameText, NameFormsFollowTheFormatFlags) {
         {"", {"Ada", "", ""}, 0, 1, " Ada ", "Ada ", " Ada "},
     };
     std::vector<IndividualRecord> records;
-    for (const Case& c : cases) {
-        IndividualRecord r;
-        r.surnameRef = piece(c.surname);
-        r.givenRef1 = piece(c.given[0]);
-        r.givenRef2 = piece(c.given[1]);
-        r.givenRef3 = piece(c.given[2]);
-        records.push_back(r);
-    }
+    for (const Case& c : cases) records.push_back(named(c.surname, c.given));
     open();
     for (std::size_t k = 0; k < records.size(); ++k) {
         const Case& c = cases[k];
@@ -185,14 +190,7 @@ TEST_F(NameText, NameFormsCollapseBlanksAtTheJoinsAndReadNothingPastTheNul) {
         {std::string("ab\0cd", 5), {"", "", ""}, 1, "AB ", " AB"},
     };
     std::vector<IndividualRecord> records;
-    for (const Case& c : cases) {
-        IndividualRecord r;
-        r.surnameRef = piece(c.surname);
-        r.givenRef1 = piece(c.given[0]);
-        r.givenRef2 = piece(c.given[1]);
-        r.givenRef3 = piece(c.given[2]);
-        records.push_back(r);
-    }
+    for (const Case& c : cases) records.push_back(named(c.surname, c.given));
     open();
     for (std::size_t k = 0; k < records.size(); ++k) {
         const Case& c = cases[k];

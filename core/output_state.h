@@ -55,4 +55,5 @@ struct PageHistory {
 struct OutputFiles {
     std::unique_ptr<AppendFile> asciiFile;
     std::unique_ptr<AppendFile> spreadsheetFile;
+    std::string lineBytes;  // the line being written, its room kept from line to line
 };

@@ -14,6 +14,15 @@ constexpr char FORM_FEED = 12;
 constexpr const char* NOT_OPENED = " not opened: ";
 constexpr const char* NOT_WRITTEN = " not written, switched off: ";
 
+// The four bytes that would break a report file's lines, made blanks where they stand.
+void blankControlBytes(std::string& bytes) {
+    constexpr char LINE_FEED = 10, CARRIAGE_RETURN = 13, END_OF_FILE_MARK = 26;
+    for (char& c : bytes) {
+        if (c == LINE_FEED || c == CARRIAGE_RETURN || c == FORM_FEED || c == END_OF_FILE_MARK)
+            c = ' ';
+    }
+}
+
 ReportEncoding encodingOf(const Program& p) {
     return p.options.utf8 ? ReportEncoding::Utf8 : ReportEncoding::Cp437;
 }
@@ -57,7 +66,16 @@ void writeLine(Program& p, std::unique_ptr<AppendFile>& file, const char* name, 
             mode = 0;
             return;
         }
-        file->write(encodeReportText(reportFileText(text) + LINE_END, encodingOf(p)));
+        // Built in a text kept from line to line: a report writes thousands of lines.
+        std::string& bytes = p.outputFiles.lineBytes;
+        bytes.assign(text);
+        blankControlBytes(bytes);
+        bytes += LINE_END;
+        if (encodingOf(p) == ReportEncoding::Cp437) {
+            file->write(bytes);
+        } else {
+            file->write(encodeReportText(bytes, ReportEncoding::Utf8));
+        }
     } catch (const FatalError& error) {
         file.reset();
         mode = 0;
@@ -170,11 +188,7 @@ void printFormFeed(Program& p) {
 }
 
 std::string reportFileText(std::string_view text) {
-    constexpr char LINE_FEED = 10, CARRIAGE_RETURN = 13, END_OF_FILE_MARK = 26;
     std::string bytes(text);
-    for (char& c : bytes) {
-        if (c == LINE_FEED || c == CARRIAGE_RETURN || c == FORM_FEED || c == END_OF_FILE_MARK)
-            c = ' ';
-    }
+    blankControlBytes(bytes);
     return bytes;
 }

@@ -62,12 +62,6 @@ int dateTextYear(std::string_view dateText) {
     return numberAnswer(dateText.substr(DATE_TEXT_YEAR, DATE_TEXT_YEAR_WIDTH));
 }
 
-std::string birthKey(const PafDate& chosenBirth, bool present) {
-    std::string key;
-    assignBirthKey(key, {chosenBirth.year, chosenBirth.month, chosenBirth.day}, present);
-    return key;
-}
-
 void assignBirthKey(std::string& key, const EventDateParts& chosenBirth, bool present) {
     if (!present) {
         key = NO_BIRTH_KEY;

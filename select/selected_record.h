@@ -38,9 +38,8 @@ struct SelectionCandidate {
 
 // The year in a date text: the number in characters 8 to 11; an empty text gives 0.
 int dateTextYear(std::string_view dateText);
-// Year, month and day right-aligned in 4, 2 and 2; "00000000" when there is no such date.
-std::string birthKey(const PafDate& chosenBirth, bool present);
-// The same into key, which keeps its room from individual to individual.
+// Year, month and day right-aligned in 4, 2 and 2; "00000000" when there is no such date. Into
+// key, which keeps its room from individual to individual.
 void assignBirthKey(std::string& key, const EventDateParts& chosenBirth, bool present);
 bool meetsCriterion(const SelectCriteria& criteria, const SelectionCandidate& candidate);
 

@@ -130,8 +130,8 @@ TEST(StateTable, MatchesTheCodeOrTheStartOfTheStateName) {
     EXPECT_EQ(stateTable().size(), 51u);
 }
 
-PafDate dateOf(int year, int month, int day) {
-    PafDate d;
+EventDateParts dateOf(int year, int month, int day) {
+    EventDateParts d;
     d.year = year;
     d.month = month;
     d.day = day;
@@ -140,7 +140,7 @@ PafDate dateOf(int year, int month, int day) {
 
 TEST(SelectedRecord, KeepsItsFieldsInPlace) {
     struct Case {
-        PafDate date;
+        EventDateParts date;
         bool present;
         const char* key;
     };
@@ -152,7 +152,11 @@ TEST(SelectedRecord, KeepsItsFieldsInPlace) {
         {dateOf(85, 5, 3), true, "  85 5 3"},
         {dateOf(0, 0, 0), false, "00000000"},
     };
-    for (const Case& c : keys) EXPECT_EQ(birthKey(c.date, c.present), c.key);
+    std::string key;
+    for (const Case& c : keys) {
+        assignBirthKey(key, c.date, c.present);
+        EXPECT_EQ(key, c.key);
+    }
 
     EXPECT_EQ(dateTextYear(" 5 JUN 1850   "), 1850);
     EXPECT_EQ(dateTextYear("25 DEC 852 AB"), 852);

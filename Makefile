@@ -40,10 +40,14 @@ run: deps $(BUILD_DIR)/CMakeCache.txt
 	tools/make_demo.sh $(BUILD_DIR) $(DEMO_DIR)
 	cd $(DEMO_DIR) && $(abspath $(BUILD_DIR))/kinscope
 
+# Each benchmark is run BENCH_REPETITIONS times and its median reported, as other work on the
+# machine disturbs single runs.
+BENCH_REPETITIONS ?= 5
 bench: build
 	@test -x $(BUILD_DIR)/kinscope_bench || { echo "Google Benchmark is not installed: sudo apt-get install libbenchmark-dev"; exit 1; }
 	tools/make_demo.sh $(BUILD_DIR) $(DEMO_DIR)
-	cd $(BUILD_DIR) && ./kinscope_bench
+	cd $(BUILD_DIR) && ./kinscope_bench --benchmark_repetitions=$(BENCH_REPETITIONS) \
+	  --benchmark_report_aggregates_only=true
 
 # Installs under PREFIX (bin, share/kinscope, share/man/man1); DESTDIR stages it elsewhere.
 # Builds only what it installs.

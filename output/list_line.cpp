@@ -64,12 +64,6 @@ void joinLine(std::string& line, const ListItemValues& items, std::span<const in
 }  // namespace
 
 void emitListLine(Program& p, const ListItemValues& items, int count, int& screenLine,
-                  int& screenPage, int& printerLine) {
-    ListLineTexts texts;
-    emitListLine(p, items, count, screenLine, screenPage, printerLine, texts);
-}
-
-void emitListLine(Program& p, const ListItemValues& items, int count, int& screenLine,
                   int& screenPage, int& printerLine, ListLineTexts& texts) {
     const Settings& s = p.settings;
     const HeadingState& h = p.headings;

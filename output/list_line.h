@@ -8,14 +8,12 @@ struct Program;
 // The values of heading rows 1..11, with the widths of the heading item table (row 12 is blanks).
 using ListItemValues = std::array<std::string, 12>;
 
-// Shows the 80-column line on the screen (counted on the list's own counters), then, unless the
-// user quit at the pager (reply "Q"), prints it, writes KINSCOPE.OUT and the KINSCOPE.DTA record.
-void emitListLine(Program& p, const ListItemValues& items, int count, int& screenLine,
-                  int& screenPage, int& printerLine);
-
-// The texts a line is laid out in, kept by a list so they keep their room from line to line.
+// The texts a line is laid out in, kept by the list so they keep their room from line to line.
 struct ListLineTexts {
     std::string line80, line130, spreadsheet;
 };
+
+// Shows the 80-column line on the screen (counted on the list's own counters), then, unless the
+// user quit at the pager (reply "Q"), prints it, writes KINSCOPE.OUT and the KINSCOPE.DTA record.
 void emitListLine(Program& p, const ListItemValues& items, int count, int& screenLine,
                   int& screenPage, int& printerLine, ListLineTexts& texts);

@@ -49,9 +49,10 @@ struct ListRig : OutputRig {
         rig.printer.setLineWidth(mode == 2 ? PRINTER_WIDE_WIDTH : PRINTER_NARROW_WIDTH);
     }
     void emit(const ListItemValues& items = sampleItems()) {
-        emitListLine(p, items, 1, screenLine, screenPage, printerLine);
+        emitListLine(p, items, 1, screenLine, screenPage, printerLine, lines);
     }
     int screenLine = 1, screenPage = 1, printerLine = 9;
+    ListLineTexts lines;  // kept from line to line, as a list keeps them
 };
 
 TEST(ListLine, DefaultSetsLayOutTheColumns) {

@@ -1,9 +1,5 @@
 #include "frame/command_line.h"
 
-#ifndef KINSCOPE_VERSION
-#define KINSCOPE_VERSION "0"
-#endif
-
 namespace {
 
 constexpr const char* END_OF_OPTIONS = "--";

@@ -9,6 +9,7 @@
 #include "output/router.h"
 #include "platform/fatal.h"
 #include "tests/frame/frame_fixture.h"
+#include "tests/output/output_rig.h"
 #include "tools/gedcom2paf/builder.h"
 
 namespace fs = std::filesystem;
@@ -33,26 +34,6 @@ class FullDisk : public HostFileSystem {
         auto file = std::make_unique<Refusing>();
         file->real = HostFileSystem::openAppend(dosPath, encoding);
         return file;
-    }
-};
-
-// A program over the real spool printer, with its output folder "out" in the rig.
-template <class Files = HostFileSystem>
-struct SpoolRig {
-    TestRig rig;
-    Files files{rig.dir.str()};
-    SpoolPrinter spool{files, [this] { return p.settings.outputPath; }};
-    Program p{Platform{rig.screen, rig.keyboard, rig.bell, rig.clock, rig.memory, files, spool}};
-    SpoolRig() {
-        rig.dir.write("out/.keep", "");
-        p.settings.outputPath = rig.dir.str() + "/out/";
-    }
-    std::string status() const { return rig.row(25).substr(4); }
-    // The status line while the program waits for the next key, as the user sees it then.
-    std::string statusAtNextKey() {
-        rig.keyboard.push("x");
-        p.io.keyboard.readKey();
-        return status();
     }
 };
 

@@ -98,6 +98,39 @@ class FdHolder {
     std::string path_;
 };
 
+// Reads up to size bytes from offset on; fewer only where the file ends. Fatal on failure.
+std::size_t readAt(int fd, const std::string& path, char* into, std::size_t size, off_t offset) {
+    std::size_t got = 0;
+    while (got < size) {
+        const ssize_t n = ::pread(fd, into + got, size - got, offset + static_cast<off_t>(got));
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) throw FatalError("read", path, errorText());
+        if (n == 0) break;
+        got += static_cast<std::size_t>(n);
+    }
+    return got;
+}
+
+// Writes all the bytes from offset on; fatal on failure.
+void writeAt(int fd, const std::string& path, std::string_view bytes, off_t offset) {
+    std::size_t put = 0;
+    while (put < bytes.size()) {
+        const ssize_t n =
+            ::pwrite(fd, bytes.data() + put, bytes.size() - put, offset + static_cast<off_t>(put));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) throw FatalError("write", path, errorText());
+        put += static_cast<std::size_t>(n);
+    }
+}
+
+// A record of the right length goes out as it stands; others are cut or NUL-filled in room.
+std::string_view fittedRecord(std::string_view bytes, std::size_t length, std::string& room) {
+    if (bytes.size() == length) return bytes;
+    room.assign(bytes.substr(0, length));
+    room.resize(length, '\0');
+    return room;
+}
+
 class HostRecordFile : public RecordFile, private FdHolder {
   public:
     HostRecordFile(int fd, std::string path, int recordLength, bool writable)
@@ -112,38 +145,16 @@ class HostRecordFile : public RecordFile, private FdHolder {
     void readInto(long recordNumber, std::string& record) override {
         record.assign(static_cast<std::size_t>(recordLength_), '\0');
         if (fd_ < 0 || recordNumber < 1) return;
-        off_t offset = static_cast<off_t>(recordNumber - 1) * recordLength_;
-        std::size_t got = 0;
-        while (got < record.size()) {
-            ssize_t n = ::pread(fd_, record.data() + got, record.size() - got,
-                                offset + static_cast<off_t>(got));
-            if (n < 0 && errno == EINTR) continue;
-            if (n < 0) throw FatalError("read", path_, errorText());
-            if (n == 0) break;  // beyond the end: the rest stays NUL
-            got += static_cast<std::size_t>(n);
-        }
+        // Beyond the end the rest stays NUL.
+        readAt(fd_, path_, record.data(), record.size(),
+               static_cast<off_t>(recordNumber - 1) * recordLength_);
     }
 
     void write(long recordNumber, std::string_view bytes) override {
         if (!writable_ || recordNumber < 1) throw FatalError("write", path_);
-        const auto length = static_cast<std::size_t>(recordLength_);
-        // A record of the right length goes out as it stands; others are cut or NUL-filled.
-        std::string fitted;
-        if (bytes.size() != length) {
-            fitted.assign(bytes.substr(0, length));
-            fitted.resize(length, '\0');
-            bytes = fitted;
-        }
-        const std::string_view record = bytes;
-        off_t offset = static_cast<off_t>(recordNumber - 1) * recordLength_;
-        std::size_t put = 0;
-        while (put < record.size()) {
-            ssize_t n = ::pwrite(fd_, record.data() + put, record.size() - put,
-                                 offset + static_cast<off_t>(put));
-            if (n < 0 && errno == EINTR) continue;
-            if (n <= 0) throw FatalError("write", path_, errorText());
-            put += static_cast<std::size_t>(n);
-        }
+        std::string room;
+        writeAt(fd_, path_, fittedRecord(bytes, static_cast<std::size_t>(recordLength_), room),
+                static_cast<off_t>(recordNumber - 1) * recordLength_);
     }
 
   private:
@@ -179,36 +190,18 @@ class HostWorkFile : public RecordFile, private FdHolder {
         const off_t offset = offsetOf(recordNumber);
         if (offset >= length_) return;
         const auto wanted = std::min(recordLength_, static_cast<std::size_t>(length_ - offset));
-        std::size_t got = 0;
-        while (got < wanted) {
-            const ssize_t n =
-                ::pread(fd_, record.data() + got, wanted - got, offset + static_cast<off_t>(got));
-            if (n < 0 && errno == EINTR) continue;
-            if (n < 0) throw FatalError("read", path_, errorText());
-            if (n == 0) throw FatalError("read", path_, CUT_SHORT_TEXT);
-            got += static_cast<std::size_t>(n);
-        }
+        if (readAt(fd_, path_, record.data(), wanted, offset) < wanted)
+            throw FatalError("read", path_, CUT_SHORT_TEXT);
     }
 
     void write(long recordNumber, std::string_view bytes) override {
         checkUnchanged("write");
         if (recordNumber < 1) throw FatalError("write", path_);
-        std::string fitted;
-        if (bytes.size() != recordLength_) {
-            fitted.assign(bytes.substr(0, recordLength_));
-            fitted.resize(recordLength_, '\0');
-            bytes = fitted;
-        }
+        std::string room;
+        const std::string_view record = fittedRecord(bytes, recordLength_, room);
         const off_t offset = offsetOf(recordNumber);
-        std::size_t put = 0;
-        while (put < bytes.size()) {
-            const ssize_t n = ::pwrite(fd_, bytes.data() + put, bytes.size() - put,
-                                       offset + static_cast<off_t>(put));
-            if (n < 0 && errno == EINTR) continue;
-            if (n <= 0) throw FatalError("write", path_, errorText());
-            put += static_cast<std::size_t>(n);
-        }
-        length_ = std::max(length_, offset + static_cast<off_t>(bytes.size()));
+        writeAt(fd_, path_, record, offset);
+        length_ = std::max(length_, offset + static_cast<off_t>(record.size()));
     }
 
   private:
@@ -246,16 +239,7 @@ class HostAppendFile : public AppendFile, private FdHolder {
         const off_t size = S_ISREG(info.st_mode) ? info.st_size : 0;
         const off_t start = std::max<off_t>(0, size - static_cast<off_t>(END_CHECK_BYTES));
         std::string tail(static_cast<std::size_t>(size - start), '\0');
-        std::size_t got = 0;
-        while (got < tail.size()) {
-            const ssize_t n =
-                ::pread(fd_, tail.data() + got, tail.size() - got, start + static_cast<off_t>(got));
-            if (n < 0 && errno == EINTR) continue;
-            if (n < 0) throw FatalError("read", path_, errorText());
-            if (n == 0) break;
-            got += static_cast<std::size_t>(n);
-        }
-        tail.resize(got);
+        tail.resize(readAt(fd_, path_, tail.data(), tail.size(), start));
         const ExistingEnd end = judgeExistingEnd(tail, start == 0, encoding);
         if (end.otherEncoding)
             throw FatalError("append to", path_,

@@ -1,10 +1,12 @@
 // Fills, sorts and reads back the sort store over a real SORTWK.WRK that somebody else cuts
-// short, lengthens or removes at transfers the fuzz input chooses. A run whose work file was
-// changed must end in the fatal error naming SORTWK.WRK; a run left alone must give the records
-// in the order of an in-memory sort. Either way no work file is left behind.
+// short, lengthens, removes or overwrites in place at transfers the fuzz input chooses. A run
+// whose work file changed length or went must end in the fatal error naming SORTWK.WRK; a run
+// that ends without it must give the records in the order of an in-memory sort, whatever was
+// overwritten. Either way no work file is left behind.
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -26,7 +28,9 @@ constexpr int SORT_KEYS = 5;
 constexpr std::size_t HEADER_BYTES = 3;  // memory figure, record count, sort key
 constexpr std::size_t CHANGE_BYTES = 4;  // transfer number (2 bytes), kind, amount
 
-enum class Change { CutTo, CutBy, Lengthen, Remove };
+enum class Change { CutTo, CutBy, Lengthen, Remove, Overwrite };
+constexpr unsigned CHANGE_KINDS = 5;
+constexpr std::size_t OVERWRITTEN_BYTES = 8;
 
 struct PlannedChange {
     long transfer;  // before this transfer of the work file (from 1)
@@ -64,7 +68,8 @@ class ChangingWorkFile : public HostFileSystem {
         return file;
     }
 
-    bool changed = false;
+    bool changed = false;      // its length changed, or it was removed
+    bool overwritten = false;  // bytes of it changed in place
 
   private:
     void beforeTransfer() {
@@ -92,10 +97,28 @@ class ChangingWorkFile : public HostFileSystem {
             case Change::Remove:
                 changed = fs::remove(path_, ec);
                 return;
+            case Change::Overwrite:
+                overwrite(size, change.amount);
+                return;
         }
         if (newSize == size) return;
         fs::resize_file(path_, static_cast<std::uintmax_t>(newSize), ec);
         changed = !ec;
+    }
+
+    // Flips the bits of a few bytes from a place the amount chooses.
+    void overwrite(long size, long amount) {
+        if (size == 0) return;
+        std::fstream file(path_, std::ios::in | std::ios::out | std::ios::binary);
+        const long at = amount * 7 % size;
+        std::string bytes(static_cast<std::size_t>(std::min<long>(OVERWRITTEN_BYTES, size - at)),
+                          '\0');
+        file.seekg(at);
+        file.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        for (char& c : bytes) c = static_cast<char>(~c);
+        file.seekp(at);
+        file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        overwritten = overwritten || file.good();
     }
 
     std::string path_;
@@ -121,7 +144,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::vector<PlannedChange> changes;
     for (std::size_t at = 0; at + CHANGE_BYTES <= plan.size(); at += CHANGE_BYTES) {
         changes.push_back({static_cast<long>(byteAt(plan, at) << 8 | byteAt(plan, at + 1)) + 1,
-                           static_cast<Change>(byteAt(plan, at + 2) % 4),
+                           static_cast<Change>(byteAt(plan, at + 2) % CHANGE_KINDS),
                            static_cast<long>(byteAt(plan, at + 3)) * 16 + 1});
     }
     // Each record is its number followed by bytes of the input, so keys repeat and differ.
@@ -147,8 +170,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (error.place() != SORT_WORK_FILE) std::abort();
         failed = true;
     }
-    if (fs::exists(fuzz.folder + SORT_WORK_FILE)) std::abort();  // left behind
-    if (files.changed != failed) std::abort();  // a change not told, or a failure without one
+    if (fs::exists(fuzz.folder + SORT_WORK_FILE)) std::abort();        // left behind
+    if (files.changed && !failed) std::abort();                        // a change not told
+    if (failed && !files.changed && !files.overwritten) std::abort();  // a failure without one
     if (failed) return 0;
 
     std::vector<std::string> expected = added;

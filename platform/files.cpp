@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -163,14 +164,15 @@ class HostRecordFile : public RecordFile, private FdHolder {
 };
 
 constexpr const char* CUT_SHORT_TEXT = "the file was cut short while in use";
-constexpr const char* LENGTHENED_TEXT = "the file was changed while in use";
+constexpr const char* CHANGED_TEXT = "the file was changed while in use";
 constexpr const char* REMOVED_TEXT = "the file was removed while in use";
 constexpr const char* IN_USE_TEXT = "in use by another KINSCOPE run";
 
 // A record file made by this run: it reads back only what it wrote, so before every transfer
-// it checks the file against the length it wrote, and a read that comes short is damage too.
-// Somebody else cutting, lengthening or removing the file ends the run with a fatal error
-// instead of records of NULs read as if they were sound.
+// it checks the file against the length it wrote, and a read that comes short or brings other
+// bytes than were written there is damage too. Somebody else cutting, lengthening, removing or
+// overwriting the file ends the run with a fatal error instead of records of NULs or of another
+// file read as if they were sound.
 class HostWorkFile : public RecordFile, private FdHolder {
   public:
     HostWorkFile(int fd, std::string path, int recordLength)
@@ -192,6 +194,10 @@ class HostWorkFile : public RecordFile, private FdHolder {
         const auto wanted = std::min(recordLength_, static_cast<std::size_t>(length_ - offset));
         if (readAt(fd_, path_, record.data(), wanted, offset) < wanted)
             throw FatalError("read", path_, CUT_SHORT_TEXT);
+        const auto index = static_cast<std::size_t>(recordNumber - 1);
+        if (index < writtenSums_.size() && writtenSums_[index] &&
+            *writtenSums_[index] != contentSum(record))
+            throw FatalError("read", path_, CHANGED_TEXT);
     }
 
     void write(long recordNumber, std::string_view bytes) override {
@@ -202,6 +208,9 @@ class HostWorkFile : public RecordFile, private FdHolder {
         const off_t offset = offsetOf(recordNumber);
         writeAt(fd_, path_, record, offset);
         length_ = std::max(length_, offset + static_cast<off_t>(record.size()));
+        const auto index = static_cast<std::size_t>(recordNumber - 1);
+        if (index >= writtenSums_.size()) writtenSums_.resize(index + 1);
+        writtenSums_[index] = contentSum(record);
     }
 
   private:
@@ -214,11 +223,20 @@ class HostWorkFile : public RecordFile, private FdHolder {
         if (::fstat(fd_, &info) != 0) throw FatalError(operation, path_, errorText());
         if (info.st_nlink == 0) throw FatalError(operation, path_, REMOVED_TEXT);
         if (info.st_size < length_) throw FatalError(operation, path_, CUT_SHORT_TEXT);
-        if (info.st_size > length_) throw FatalError(operation, path_, LENGTHENED_TEXT);
+        if (info.st_size > length_) throw FatalError(operation, path_, CHANGED_TEXT);
+    }
+
+    // FNV-1a over the record's bytes: enough to tell another file's bytes from this run's.
+    static std::uint64_t contentSum(std::string_view bytes) {
+        constexpr std::uint64_t OFFSET_BASIS = 14695981039346656037ULL, PRIME = 1099511628211ULL;
+        std::uint64_t sum = OFFSET_BASIS;
+        for (const char c : bytes) sum = (sum ^ static_cast<unsigned char>(c)) * PRIME;
+        return sum;
     }
 
     std::size_t recordLength_;
     off_t length_ = 0;  // the file's length as this run wrote it
+    std::vector<std::optional<std::uint64_t>> writtenSums_;  // of each record written, from 1
 };
 
 class HostAppendFile : public AppendFile, private FdHolder {

@@ -147,13 +147,15 @@ TEST_F(HeldFiles, ASecondHolderInOneProcessIsRefusedUntilTheFirstLetsGo) {
 }
 
 // The work file reads back only what this run wrote: a file cut short, lengthened, removed or
-// replaced meanwhile fails the next read or write with the reason, never reads as NULs.
+// replaced meanwhile fails the next read or write with the reason, never reads as NULs; one
+// overwritten in place fails the read of what was overwritten.
 TEST_F(HeldFiles, AWorkFileChangedUnderTheRunFailsItsNextTransfer) {
     const fs::path path = dir.path() / "SORTWK.WRK";
     struct Case {
         const char* what;
         void (*change)(const fs::path&);
         const char* detail;
+        bool writeTells = true;
     };
     const Case cases[] = {
         {"cut by a byte", [](const fs::path& f) { fs::resize_file(f, 11); },
@@ -169,9 +171,15 @@ TEST_F(HeldFiles, AWorkFileChangedUnderTheRunFailsItsNextTransfer) {
              fs::rename(f.string() + ".new", f);
          },
          "the file was removed while in use"},
+        {"overwritten in place",
+         [](const fs::path& f) {
+             std::fstream(f, std::ios::in | std::ios::out | std::ios::binary) << "reX1";
+         },
+         "the file was changed while in use", false},
     };
     for (const Case& c : cases) {
         for (const bool reading : {true, false}) {
+            if (!reading && !c.writeTells) continue;
             auto work = files.createRecords("SORTWK.WRK", 4);
             for (long n = 1; n <= 3; ++n) work->write(n, "rec" + std::to_string(n));
             EXPECT_EQ(work->read(2), "rec2");

@@ -2,16 +2,18 @@
 
 namespace {
 constexpr unsigned char FIRST_TYPED_CHARACTER = 32;
-}
 
-std::string enterLine(Screen& screen, Keyboard& keyboard) {
+enum class EscKey { Ignored, EndsEntry };
+
+std::optional<std::string> readTypedLine(Screen& screen, Keyboard& keyboard, EscKey esc) {
     std::string text;
     for (;;) {
         std::string key = keyboard.readKey();
         if (key.size() != 1) continue;  // extended keys (NUL + scan code) are not text
         char c = key[0];
-        if (c == KEY_ENTER) {
+        if (c == KEY_ENTER || (c == KEY_ESC && esc == EscKey::EndsEntry)) {
             screen.newLine();
+            if (c == KEY_ESC) return std::nullopt;
             return text;
         }
         if (c == KEY_BACKSPACE) {
@@ -29,4 +31,13 @@ std::string enterLine(Screen& screen, Keyboard& keyboard) {
         text += c;
         screen.print(tab ? " " : key);
     }
+}
+}  // namespace
+
+std::string enterLine(Screen& screen, Keyboard& keyboard) {
+    return *readTypedLine(screen, keyboard, EscKey::Ignored);
+}
+
+std::optional<std::string> enterLineOrEsc(Screen& screen, Keyboard& keyboard) {
+    return readTypedLine(screen, keyboard, EscKey::EndsEntry);
 }

@@ -19,6 +19,7 @@
 #include "platform/held_back_bytes.h"
 #include "platform/key_decoder.h"
 #include "platform/pc_colors.h"
+#include "platform/terminal/terminal_check.h"
 
 namespace {
 constexpr int ESCAPE_DELAY_MS = 25;   // a lone Esc answers at once
@@ -56,20 +57,12 @@ extern "C" void restoreAndExit(int signal) {
     ::_exit(SIGNAL_EXIT_BASE + signal);
 }
 
-// The terminal's string for a capability; null when it has none.
-const char* capability(const char* name) {
-    const char* value = tigetstr(const_cast<char*>(name));
-    if (value == nullptr || value == reinterpret_cast<const char*>(-1) || *value == '\0')
-        return nullptr;
-    return value;
-}
-
 extern "C" int putToStandardOutput(int c) {
     return std::putchar(c);
 }
 
 void appendCapability(const char* name) {
-    const char* value = capability(name);
+    const char* value = terminalCapability(name);
     if (value == nullptr) return;
     std::size_t size = std::strlen(value);
     if (signalRestore.length + size > sizeof signalRestore.sequence) return;
@@ -131,7 +124,7 @@ NcursesTerminal::NcursesTerminal(Screen& screen) : screen_(screen) {
         throw FatalError("open", "the terminal", std::string("TERM=") + (term ? term : ""));
     }
     active_ = true;
-    ownScreen_ = capability("smcup") != nullptr && capability("rmcup") != nullptr;
+    ownScreen_ = terminalCapability("smcup") != nullptr && terminalCapability("rmcup") != nullptr;
     appendCapability("sgr0");
     appendCapability("cnorm");
     appendCapability("rmkx");
@@ -181,7 +174,7 @@ void NcursesTerminal::restoreAndLeave(std::string_view text) {
     restore();
     std::fflush(stdout);
     // tputs, not the bare string: a terminal may ask for padding after a clear.
-    if (clearFirst) tputs(capability("clear"), LINES, putToStandardOutput);
+    if (clearFirst) tputs(terminalCapability("clear"), LINES, putToStandardOutput);
     std::fwrite(text.data(), 1, text.size(), stdout);
     std::fflush(stdout);
 }

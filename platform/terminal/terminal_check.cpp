@@ -11,11 +11,6 @@ namespace {
 constexpr const char* SET_TERM_HINT =
     "Set TERM to the terminal's type, for example xterm-256color.";
 
-bool hasCapability(const char* name) {
-    const char* value = tigetstr(const_cast<char*>(name));
-    return value != nullptr && value != reinterpret_cast<const char*>(-1) && *value != '\0';
-}
-
 // The screen operations the program cannot do without, and what they are called for the user.
 struct NeededCapability {
     const char* name;
@@ -27,6 +22,13 @@ constexpr NeededCapability NEEDED[] = {
 };
 
 }  // namespace
+
+const char* terminalCapability(const char* name) {
+    const char* value = tigetstr(const_cast<char*>(name));
+    if (value == nullptr || value == reinterpret_cast<const char*>(-1) || *value == '\0')
+        return nullptr;
+    return value;
+}
 
 std::string terminalRefusal() {
     const char* term = std::getenv("TERM");
@@ -42,7 +44,7 @@ std::string terminalRefusal() {
     }
     const char* cannot = nullptr;
     for (const NeededCapability& needed : NEEDED) {
-        if (!hasCapability(needed.name)) {
+        if (terminalCapability(needed.name) == nullptr) {
             cannot = needed.doing;
             break;
         }

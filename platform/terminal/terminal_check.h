@@ -6,3 +6,5 @@
 // Empty when the program can draw on the terminal; otherwise the message that says why not and
 // what to do. Looks at TERM and its terminfo entry, and at whether standard input is a terminal.
 std::string terminalRefusal();
+// The current terminal's string for a terminfo capability; null when it has none.
+const char* terminalCapability(const char* name);

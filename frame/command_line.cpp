@@ -21,8 +21,8 @@ CommandLine only(CommandLine::Action action) {
     return line;
 }
 
-// A name as it can be shown in a message: control characters, and bytes that are not part of
-// a UTF-8 character, as \xHH, so that nothing of the name acts on the terminal.
+// A word of the command line as it can be shown in a message: control characters, and bytes
+// that are not part of a UTF-8 character, as \xHH, so that nothing of it acts on the terminal.
 std::string shownName(std::string_view name) {
     constexpr char32_t FIRST_PRINTABLE = 0x20, DELETE = 0x7F, LAST_CONTROL = 0x9F;
     std::string shown;
@@ -85,14 +85,14 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments, std::siz
             if (argument == "--utf8") {
                 line.utf8 = true;
             } else if (!(extra && extra(argument, line.problem))) {
-                if (line.problem.empty()) line.problem = "unknown option " + argument;
+                if (line.problem.empty()) line.problem = "unknown option " + shownName(argument);
             }
         } else if (argument.empty()) {
             if (line.problem.empty()) line.problem = "an empty folder name";
         } else if (line.operands.size() < maxOperands) {
             line.operands.push_back(argument);
         } else if (line.problem.empty()) {
-            line.problem = "too many arguments: " + argument;
+            line.problem = "too many arguments: " + shownName(argument);
         }
     }
     if (!line.problem.empty()) line.action = CommandLine::Action::Refuse;

@@ -25,7 +25,9 @@ TEST(CommandLine, KinscopeArguments) {
         {{"--bogus"}, Action::Refuse, false, {}, "unknown option --bogus"},
         {{"-h"}, Action::Refuse, false, {}, "unknown option -h"},
         {{"--utf-8"}, Action::Refuse, false, {}, "unknown option --utf-8"},
+        {{"--\x1B]0;x\a\xFF"}, Action::Refuse, false, {}, "unknown option --\\x1B]0;x\\x07\\xFF"},
         {{"a", "b", "c"}, Action::Refuse, false, {"a", "b"}, "too many arguments: c"},
+        {{"a", "b", "\r\xC3"}, Action::Refuse, false, {"a", "b"}, "too many arguments: \\x0D\\xC3"},
         {{""}, Action::Refuse, false, {}, "an empty folder name"},
         {{"--", "--utf8", "-"}, Action::Run, false, {"--utf8", "-"}, ""},
     };

@@ -1,5 +1,7 @@
 #include "frame/path_dialog.h"
 
+#include <optional>
+
 #include "core/configuration.h"
 #include "core/control.h"
 #include "core/line_input.h"

@@ -50,13 +50,16 @@ int main(int argc, char** argv) {
         case CommandLine::Action::Run:
             break;
     }
+    RunOptions options;
+    if (const std::string refused = applyFolderOperands(options, line); !refused.empty()) {
+        std::fprintf(stderr, "kinscope: %s\n", refused.c_str());
+        return USAGE_STATUS;
+    }
     // Refused before anything is drawn or any file is touched.
     if (const std::string refusal = terminalRefusal(); !refusal.empty()) {
         std::fprintf(stderr, "%s\n", refusal.c_str());
         return FAILURE_STATUS;
     }
-    RunOptions options;
-    applyFolderOperands(options, line);
     std::string problem;
     if (!placeDataFiles(options, folders, problem)) {
         std::fprintf(stderr, "kinscope: %s\n", problem.c_str());

@@ -20,9 +20,9 @@ std::string askLine(Program& p) {
     return readLine(p);
 }
 
-std::optional<std::string> askLineOrEsc(Program& p) {
+std::optional<std::string> askLineUnlessEsc(Program& p) {
     p.io.screen.print(INPUT_PROMPT);
-    return enterLineOrEsc(p.io.screen, p.io.keyboard);
+    return enterLineUnlessEsc(p.io.screen, p.io.keyboard);
 }
 
 std::string readLine(Program& p) {

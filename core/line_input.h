@@ -8,8 +8,8 @@ struct Program;
 
 // Prints "? " in the current colours and reads one line.
 std::string askLine(Program& p);
-// The same, but Esc ends the entry at once and gives no answer.
-std::optional<std::string> askLineOrEsc(Program& p);
+// The same, where Esc leaves the question: nothing then.
+std::optional<std::string> askLineUnlessEsc(Program& p);
 // Reads one line without a prompt.
 std::string readLine(Program& p);
 // Leading blanks and tabs skipped; a quoted answer ends at the next quote, else at the first comma.

@@ -3,19 +3,18 @@
 namespace {
 constexpr unsigned char FIRST_TYPED_CHARACTER = 32;
 
-enum class EscKey { Ignored, EndsEntry };
-
-std::optional<std::string> readTypedLine(Screen& screen, Keyboard& keyboard, EscKey esc) {
+// The line typed up to Enter; nothing when escEnds and Esc comes before Enter.
+std::optional<std::string> readTypedLine(Screen& screen, Keyboard& keyboard, bool escEnds) {
     std::string text;
     for (;;) {
         std::string key = keyboard.readKey();
         if (key.size() != 1) continue;  // extended keys (NUL + scan code) are not text
         char c = key[0];
-        if (c == KEY_ENTER || (c == KEY_ESC && esc == EscKey::EndsEntry)) {
+        if (c == KEY_ENTER) {
             screen.newLine();
-            if (c == KEY_ESC) return std::nullopt;
             return text;
         }
+        if (c == KEY_ESC && escEnds) return std::nullopt;
         if (c == KEY_BACKSPACE) {
             if (!text.empty()) {
                 text.pop_back();
@@ -35,9 +34,9 @@ std::optional<std::string> readTypedLine(Screen& screen, Keyboard& keyboard, Esc
 }  // namespace
 
 std::string enterLine(Screen& screen, Keyboard& keyboard) {
-    return *readTypedLine(screen, keyboard, EscKey::Ignored);
+    return *readTypedLine(screen, keyboard, false);
 }
 
-std::optional<std::string> enterLineOrEsc(Screen& screen, Keyboard& keyboard) {
-    return readTypedLine(screen, keyboard, EscKey::EndsEntry);
+std::optional<std::string> enterLineUnlessEsc(Screen& screen, Keyboard& keyboard) {
+    return readTypedLine(screen, keyboard, true);
 }

@@ -11,5 +11,5 @@ inline constexpr std::size_t LINE_ENTRY_LIMIT = 255;
 
 // Reads one typed line (code-page-437 bytes, without the Enter); the screen line is ended.
 std::string enterLine(Screen& screen, Keyboard& keyboard);
-// The same, but Esc ends the entry at once: no line, whatever was typed before it.
-std::optional<std::string> enterLineOrEsc(Screen& screen, Keyboard& keyboard);
+// The same, where Esc leaves the question: nothing is returned when Esc is pressed.
+std::optional<std::string> enterLineUnlessEsc(Screen& screen, Keyboard& keyboard);

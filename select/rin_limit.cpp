@@ -108,7 +108,7 @@ void enterRinList(Program& p) {
     for (;;) {
         showRinEntryScreen(p);
         // Esc ends the entry at once, as "Q" does: the list stands as entered before it.
-        const std::optional<std::string> typed = askLineOrEsc(p);
+        const std::optional<std::string> typed = askLineUnlessEsc(p);
         const std::string answer = typed ? textAnswer(*typed) : std::string();
         if (!typed || answer == "Q" || answer == "q") {
             p.out.statusFlag = -1;

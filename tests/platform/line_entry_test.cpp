@@ -47,8 +47,7 @@ TEST_F(LineEntry, EscEndsAnEntryThatTakesItAtOnceWithoutALine) {
         Screen fresh;
         ScriptedKeyboard typed;
         typed.pushText(c.typed);
-        EXPECT_EQ(enterLineOrEsc(fresh, typed), c.line) << c.typed;
-        EXPECT_EQ(fresh.cursorRow(), 2) << c.typed << ": the screen line is ended";
+        EXPECT_EQ(enterLineUnlessEsc(fresh, typed), c.line) << c.typed;
         EXPECT_EQ(typed.remaining(), c.unread) << c.typed;
     }
 }

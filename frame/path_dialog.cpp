@@ -142,6 +142,10 @@ std::string outputFolderProblem(Program& p, const std::string& folder) {
 PathAnswer confirmPaths(Program& p) {
     Screen& screen = p.io.screen;
     for (;;) {
+        // Drawn on black, as the welcome screens were, unless the text colour would not show
+        // there; the path dialog that may follow keeps the same background.
+        screen.setBackground(
+            backgroundShowingText(p.settings.textColor, p.settings.backgroundColor));
         screen.clear();
         screen.locate(CONFIRM_ROW, 1);
         screen.setForeground(p.settings.textColor);

@@ -145,11 +145,13 @@ FoldedText foldToCp437(std::string_view utf8) {
     icu::UnicodeString text = nfc.normalize(icu::UnicodeString::fromUTF8(icu::StringPiece(
                                                 utf8.data(), static_cast<int32_t>(utf8.size()))),
                                             error);
-    if (const icu::Transliterator* latin = latinLetters()) {
-        folded.romanized = lettersNeedingLatin(text);
-        if (folded.romanized > 0) {
+    folded.romanized = lettersNeedingLatin(text);
+    if (folded.romanized > 0) {
+        if (const icu::Transliterator* latin = latinLetters()) {
             latin->transliterate(text);
             text = nfc.normalize(text, error);
+        } else {
+            folded.romanized = 0;
         }
     }
     folded.cp437.reserve(utf8.size());

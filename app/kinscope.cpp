@@ -50,7 +50,10 @@ int main(int argc, char** argv) {
             break;
     }
     RunOptions options;
-    applyFolderOperands(options, line);
+    if (const std::string refused = applyFolderOperands(options, line); !refused.empty()) {
+        std::fprintf(stderr, "kinscope: %s\n", refused.c_str());
+        return USAGE_STATUS;
+    }
     std::string problem;
     if (!placeDataFiles(options, folders, problem)) {
         std::fprintf(stderr, "kinscope: %s\n", problem.c_str());

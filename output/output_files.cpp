@@ -109,6 +109,7 @@ void printerFailed(Program& p, const FatalError& error) {
     alert(p, failureAlert(PRINTER_SPOOL_NAME, NOT_WRITTEN, error));
 }
 
+// The spool, opened for the last step, had a broken UTF-8 character cut off its end: said once.
 void notePartialCharacterCut(Program& p) {
     if (p.io.printer.takePartialCharacterCut())
         alert(p, PRINTER_SPOOL_NAME + std::string(PARTIAL_CUT));

@@ -9,6 +9,7 @@
 #include "frame/start_files.h"
 #include "frame/top_level.h"
 #include "platform/fatal.h"
+#include "platform/files.h"
 #include "platform/screen_text.h"
 #include "platform/system_clock.h"
 #include "platform/terminal/ncurses_terminal.h"
@@ -32,6 +33,7 @@ constexpr const char* OPTIONS_HELP =
 }  // namespace
 
 int main(int argc, char** argv) {
+    ignoreFileSizeSignal();
     std::error_code noDirectory;
     const std::string current = std::filesystem::current_path(noDirectory).string();
     const DataFolders folders = hostDataFolders(current);

@@ -81,7 +81,6 @@ void resetRunState(Program& p) {
     out.screenLine = 0;
     out.printerLine = 0;
     out.recordCount = 0;
-    p.display.pendingAlert.clear();
 }
 
 void startUp(Program& p) {

@@ -10,7 +10,7 @@
 //   stays;
 // - a folder, or a name inside a missing folder, is refused.
 // Failures are std::runtime_error with a message naming the file and why ("cannot write
-// out.pdf: No space left on device").
+// out.pdf: No space left on device"; "standard output" for "-").
 #include <sys/types.h>
 
 #include <cstddef>

@@ -74,5 +74,5 @@ class OutputTarget {
     bool sharesStandardOutput_ = false;
     bool committed_ = false;
     std::string buffer_;
-    std::string failure_;  // the first failure of tryWrite()
+    std::string failure_;  // the first failure met; every later call fails with it
 };

@@ -62,6 +62,34 @@ int renderSpool(SpoolFile& spool, PdfDocument& document) {
     layout.finish();
     return document.pageCount();
 }
+
+// Renders the spool into the output; the exit status.
+int convert(const std::string& spoolName, const std::string& outName, Paper paper) {
+    int pages = 0;
+    bool toStandardOutput = false;
+    try {
+        SpoolFile spool(spoolName);
+        std::error_code ignored;
+        if (outName != STANDARD_OUTPUT_NAME && fs::equivalent(spoolName, outName, ignored)) {
+            return failure(outName + " is the spool itself: give the PDF file another name");
+        }
+        OutputTarget out(outName, ExistingFile::Replace);
+        toStandardOutput = out.sharesStandardOutput();
+        PdfDocument document(paper, out);
+        pages = renderSpool(spool, document);
+        if (pages == 0) return failure(spoolName + " holds nothing to print");
+        document.finish();
+        out.commit();
+    } catch (const PdfMakeError& problem) {
+        return failure("cannot make " + outName + ": " + problem.what());
+    } catch (const std::exception& problem) {
+        return failure(problem.what());
+    }
+    // Beside a document on standard output the summary goes to standard error.
+    (toStandardOutput ? std::cerr : std::cout)
+        << "wrote " << outName << ": " << pages << (pages == 1 ? " page\n" : " pages\n");
+    return 0;
+}
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -93,32 +121,7 @@ int main(int argc, char** argv) {
         }
     }
     if (files.size() != 2) return usageError("give one spool file and one PDF file");
-    const std::string& spoolName = files[0];
-    const std::string& outName = files[1];
-
-    int pages = 0;
-    bool toStandardOutput = false;
-    try {
-        SpoolFile spool(spoolName);
-        std::error_code ignored;
-        if (outName != STANDARD_OUTPUT_NAME && fs::equivalent(spoolName, outName, ignored)) {
-            return failure(outName + " is the spool itself: give the PDF file another name");
-        }
-        OutputTarget out(outName, ExistingFile::Replace);
-        toStandardOutput = out.sharesStandardOutput();
-        PdfDocument document(paper, out);
-        pages = renderSpool(spool, document);
-        if (pages == 0) return failure(spoolName + " holds nothing to print");
-        document.finish();
-        out.commit();
-    } catch (const PdfMakeError& problem) {
-        return failure("cannot make " + outName + ": " + problem.what());
-    } catch (const std::exception& problem) {
-        return failure(problem.what());
-    }
+    const int status = convert(files[0], files[1], paper);
     releaseFontCaches();
-    // Beside a document on standard output the summary goes to standard error.
-    (toStandardOutput ? std::cerr : std::cout)
-        << "wrote " << outName << ": " << pages << (pages == 1 ? " page\n" : " pages\n");
-    return 0;
+    return status;
 }

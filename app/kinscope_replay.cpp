@@ -247,7 +247,10 @@ int main(int argc, char** argv) {
         return USAGE_STATUS;
     }
     RunOptions options;
-    applyFolderOperands(options, line, 1);
+    if (const std::string refused = applyFolderOperands(options, line, 1); !refused.empty()) {
+        std::fprintf(stderr, "kinscope-replay: %s\n", refused.c_str());
+        return USAGE_STATUS;
+    }
     std::string problem;
     if (!placeDataFiles(options, folders, problem)) {
         std::fprintf(stderr, "kinscope-replay: %s\n", problem.c_str());

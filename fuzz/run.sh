@@ -6,7 +6,7 @@
 set -u
 BUILD_DIR=$1
 SECONDS_EACH=$2
-FUZZERS="database gedcom key_decoder configuration help"
+FUZZERS="database gedcom key_decoder configuration help folder_names"
 SEEDS=$(dirname "$0")/corpus
 HANG_SECONDS=10
 # A regression run keeps its own logs, so it can run beside a long one.

@@ -41,7 +41,7 @@ bool isIndividual(const Program& p, int rin) {
 }
 
 std::string showRunningTitle(Program& p, const std::string& notesSuffix) {
-    const std::string name = p.person.currentName;
+    std::string name = p.person.currentName;
     p.display.statusText = p.out.reportTitle + OF_TEXT + name;
     if (p.settings.notesMode > 0) p.display.statusText += notesSuffix;
     showStatusBlinking(p);

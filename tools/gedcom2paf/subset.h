@@ -8,4 +8,4 @@
 
 // The xref may be given with or without its @ signs. Throws std::invalid_argument when it
 // names no person.
-FamilyTree keepAround(const FamilyTree& tree, const std::string& xref, int count);
+FamilyTree keepAround(const FamilyTree& tree, const std::string& given, int count);

@@ -10,12 +10,16 @@ if [ ! -f "$build_dir/compile_commands.json" ]; then
     echo "$build_dir/compile_commands.json is missing: configure $build_dir with cmake first" >&2
     exit 1
 fi
+log=$(mktemp)
+trap 'rm -f "$log"' EXIT
 # Files outside the compile commands (the fuzz harnesses) take the flags of their nearest
-# neighbour in it.
-if git ls-files '*.cpp' | xargs -P "$jobs" -n 1 clang-tidy -p "$build_dir" --quiet \
-    --warnings-as-errors='*'; then
-    echo "clang-tidy: no findings"
-else
+# neighbour in it. clang-tidy's count of the warnings it left out of system headers is noise.
+status=0
+git ls-files '*.cpp' | xargs -P "$jobs" -n 1 clang-tidy -p "$build_dir" --quiet \
+    --warnings-as-errors='*' > "$log" 2>&1 || status=$?
+grep -v '^[0-9]* warnings* generated\.$' "$log" || true
+if [ "$status" -ne 0 ]; then
     echo "clang-tidy: findings above" >&2
     exit 1
 fi
+echo "clang-tidy: no findings"

@@ -10,20 +10,10 @@
 namespace {
 
 // The stored ID number up to its first NUL, filled with blanks to its width, written over the
-// kept text where it stands. Its ten bytes are looked at as two overlapping words.
+// kept text where it stands.
 void setIdNumber(std::string& text, std::string_view stored) {
-    using namespace byte_words;
-    constexpr std::size_t TAIL_AT = ID_NUMBER_LENGTH - WORD_BYTES;
-    static_assert(TAIL_AT <= WORD_BYTES);
-    const Word head = load(stored.data()), tail = load(stored.data() + TAIL_AT);
-    const Word headNuls = nulBytes(head);
-    const Word headKept = bytesBefore(headNuls);
-    // A NUL in the head ends the tail too; the tail's own NULs count only after a whole head.
-    const Word tailKept =
-        headNuls != 0 ? headKept >> (TAIL_AT * BYTE_BITS) : bytesBefore(nulBytes(tail));
     text.resize(ID_NUMBER_LENGTH);
-    store(text.data(), keptOrBlank(head, headKept));
-    store(text.data() + TAIL_AT, keptOrBlank(tail, tailKept));
+    byte_words::copyBlankedFromNul<ID_NUMBER_LENGTH>(text.data(), stored.data());
 }
 
 struct EventTarget {

@@ -15,7 +15,7 @@ static_assert(LEVEL_SEPARATOR.front() != ' ' &&
               "the separator is appended as it stands");
 // A valid piece ends at the latest in the last byte of its field: its text fits in two words.
 constexpr std::size_t PIECE_TEXT_ROOM = NAME_PIECE_LENGTH - 1;
-static_assert(PIECE_TEXT_ROOM == 2 * byte_words::WORD_BYTES);
+static_assert(PIECE_TEXT_ROOM == byte_words::SHORT_TEXT_BYTES);
 // The longest text built here: a surname, a blank and three given names with two blanks.
 constexpr std::size_t LONGEST_TEXT = 4 * PIECE_TEXT_ROOM + 3;
 
@@ -71,24 +71,13 @@ class CollapsedText {
     std::size_t size_ = 0;
 };
 
-// The piece in a whole field, looked at two words at a time: its NUL found and its blanks
-// tested in one go. Compiled into every place a piece is read, as every load reads many.
+// The piece in a whole field. Compiled into every place a piece is read, as every load reads
+// many.
 [[gnu::always_inline]] inline NamePiece fieldPiece(const char* field) {
-    using namespace byte_words;
-    const Word low = load(field), high = load(field + WORD_BYTES);
-    const Word lowNuls = nulBytes(low), highNuls = nulBytes(high);
-    // The high word counts only when the low one holds no NUL.
-    const std::size_t lowSize = firstMarked(lowNuls), highSize = firstMarked(highNuls);
-    const std::size_t size = lowSize + (lowSize == WORD_BYTES ? highSize : 0);
+    const byte_words::ShortText text = byte_words::shortText(field);
     // A piece that fills its field without a NUL is not a valid piece.
-    if (size == PIECE_TEXT_ROOM && field[PIECE_TEXT_ROOM] != '\0') return NO_PIECE;
-    // The second blank of each pair in a row, before the NUL, marked.
-    const Word lowBlanks = blankBytes(low), highBlanks = blankBytes(high);
-    const Word lowPairs = lowBlanks & (lowBlanks << BYTE_BITS) & bytesBefore(lowNuls);
-    const Word highAfterBlank = (highBlanks << BYTE_BITS) | (lowBlanks >> (WORD_BITS - BYTE_BITS));
-    const Word highPairs =
-        highBlanks & highAfterBlank & (lowNuls == 0 ? bytesBefore(highNuls) : Word{0});
-    return {std::string_view(field, size), (lowPairs | highPairs) == 0};
+    if (text.size == PIECE_TEXT_ROOM && field[PIECE_TEXT_ROOM] != '\0') return NO_PIECE;
+    return {std::string_view(field, text.size), text.blanksInARow == 0};
 }
 
 // One place line: a level, and ", " and the next level when that one is not empty. The levels

@@ -74,8 +74,3 @@ std::string toUpperCase(std::string_view text) {
     upperCaseInPlace(result);
     return result;
 }
-
-std::string paddedText(std::string text, std::size_t width) {
-    text.resize(width, ' ');
-    return text;
-}

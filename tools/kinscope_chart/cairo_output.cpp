@@ -146,8 +146,8 @@ RenderedFile renderPdf(const Chart& chart, ChartFonts& fonts) {
 }
 
 RenderedFile renderPng(const ChartPage& page, ChartFonts& fonts) {
-    const int width = static_cast<int>(std::ceil(page.width * PNG_PIXELS_PER_POINT));
-    const int height = static_cast<int>(std::ceil(page.height * PNG_PIXELS_PER_POINT));
+    const int width = static_cast<int>(std::lround(page.width * PNG_PIXELS_PER_POINT));
+    const int height = static_cast<int>(std::lround(page.height * PNG_PIXELS_PER_POINT));
     Surface surface(cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height));
     Context cr(cairo_create(surface.get()));
     cairo_scale(cr.get(), PNG_PIXELS_PER_POINT, PNG_PIXELS_PER_POINT);

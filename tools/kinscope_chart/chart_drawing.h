@@ -68,7 +68,7 @@ struct PageView {
     double offsetX = 0;  // where the drawing's origin lands on the page
     double offsetY = 0;
     bool clipped = false;
-    ChartRect clip;  // in page points
+    ChartRect clip{};  // in page points
 };
 
 struct ChartPage {

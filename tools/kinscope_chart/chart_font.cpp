@@ -1,7 +1,6 @@
 #include "tools/kinscope_chart/chart_font.h"
 
 #include <cairo.h>
-#include <fontconfig/fontconfig.h>
 #include <pango/pangocairo.h>
 
 #include <stdexcept>
@@ -63,9 +62,4 @@ const PangoFontDescription* ChartFonts::font(double size, bool bold) {
     pango_font_description_set_weight(description_, bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
     pango_font_description_set_absolute_size(description_, size * PANGO_SCALE);
     return description_;
-}
-
-void releaseChartFonts() {
-    cairo_debug_reset_static_data();
-    FcFini();
 }

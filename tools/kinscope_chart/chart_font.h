@@ -26,6 +26,3 @@ class ChartFonts {
     PangoFontMap* fontMap_;
     PangoFontDescription* description_;
 };
-
-// Frees what cairo and fontconfig keep between documents, once no chart is drawn any more.
-void releaseChartFonts();

@@ -50,6 +50,11 @@ std::optional<int> wholeNumber(const std::string& text) {
     return value;
 }
 
+// A RIN below 0 is an operand, to be refused as no person of the database.
+bool isOption(const std::string& argument) {
+    return argument.size() > 1 && argument[0] == '-' && !(argument[1] >= '0' && argument[1] <= '9');
+}
+
 bool allDigits(const std::string& text) {
     return !text.empty() &&
            std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
@@ -88,7 +93,7 @@ class Parser {
         bool kindGiven = false, optionsEnded = false;
         for (i_ = 0; i_ < args_.size() && command_.problem.empty(); ++i_) {
             const std::string& a = args_[i_];
-            if (optionsEnded || a == STANDARD_OUTPUT || a.empty() || a[0] != '-') {
+            if (optionsEnded || a == STANDARD_OUTPUT || !isOption(a)) {
                 operands.push_back(a);
             } else if (a == "--") {
                 optionsEnded = true;

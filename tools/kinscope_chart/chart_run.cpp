@@ -30,6 +30,11 @@ std::string dataPathOf(const std::string& folder) {
 }
 
 void openChartDatabase(PafDatabase& db, const HostFileSystem& files, const std::string& folder) {
+    std::error_code error;
+    if (!fs::is_directory(files.hostPath(dataPathOf(folder)), error)) {
+        throw std::runtime_error("cannot read the database in " + folder + ": " +
+                                 (error ? error.message() : "not a folder"));
+    }
     DatabaseOpen opened = DatabaseOpen::Opened;
     try {
         opened = openDatabase(db, files, dataPathOf(folder));
@@ -140,6 +145,5 @@ int runChart(const ChartRequest& request, std::ostream& messages, std::ostream& 
         errors << PROGRAM << failure.what() << "\n";
         status = CHART_FAILURE_STATUS;
     }
-    releaseChartFonts();
     return status;
 }

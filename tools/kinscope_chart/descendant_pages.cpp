@@ -14,6 +14,8 @@ constexpr double CROP_MARK_LENGTH = 12;
 constexpr double CROP_MARK_GAP = 3;  // between the corner and the mark
 constexpr double PAGE_NUMBER_SIZE = 9;
 constexpr double MAP_NUMBER_SIZE = 14;
+// The width of a bold digit over its size, with room to spare.
+constexpr double MAP_DIGIT_WIDTH = 0.9;
 
 // Two short lines at a corner of the part, out in the margin, as a printer's crop marks.
 void addCropMarks(Drawing& marks, const ChartRect& part) {
@@ -77,18 +79,13 @@ std::vector<ChartPage> pageDescendants(const DescendantDrawing& chart, const Pag
             {pageWidth, pageHeight, {{chart.drawing, scale, PAGE_MARGIN, PAGE_MARGIN, false, {}}}}};
     }
 
-    const int columns = static_cast<int>(std::ceil(chart.width * LEAST_SCALE / partWidth));
-    const int rows = static_cast<int>(std::ceil(chart.height * LEAST_SCALE / partHeight));
-    std::vector<ChartPage> pages;
-    pages.push_back(
-        {paper.width,
-         paper.height,
-         {{pageMap(chart, paper, title, LEAST_SCALE, partWidth, partHeight, columns, rows),
-           1,
-           0,
-           0,
-           false,
-           {}}}});
+    // A tree that is only too long keeps the scale that fits its width.
+    const double tileScale = std::max(scale, LEAST_SCALE);
+    const int columns = static_cast<int>(std::ceil(chart.width * tileScale / partWidth));
+    const int rows = static_cast<int>(std::ceil(chart.height * tileScale / partHeight));
+    const PageView map{
+        pageMap(chart, paper, title, tileScale, partWidth, partHeight, columns, rows)};
+    std::vector<ChartPage> pages{{paper.width, paper.height, {map}}};
     for (int r = 0; r < rows; ++r) {
         for (int c = 0; c < columns; ++c) {
             const ChartRect part{PAGE_MARGIN, PAGE_MARGIN, partWidth, partHeight};
@@ -99,9 +96,9 @@ std::vector<ChartPage> pageDescendants(const DescendantDrawing& chart, const Pag
                            paper.height - PAGE_MARGIN / 3, PAGE_NUMBER_SIZE, TextAnchor::End));
             pages.push_back({paper.width,
                              paper.height,
-                             {{chart.drawing, LEAST_SCALE, PAGE_MARGIN - c * partWidth,
+                             {{chart.drawing, tileScale, PAGE_MARGIN - c * partWidth,
                                PAGE_MARGIN - r * partHeight, true, part},
-                              {marks, 1, 0, 0, false, {}}}});
+                              PageView{marks}}});
         }
     }
     return pages;

@@ -160,7 +160,7 @@ std::vector<ChartPage> drawPedigree(const PedigreeChart& chart, ChartFamily& fam
     for (const PedigreePage& page : chart.pages) {
         pages.push_back({format.width,
                          format.height,
-                         {{drawPage(chart, page, family, format, title), 1, 0, 0, false, {}}}});
+                         {PageView{drawPage(chart, page, family, format, title)}}});
     }
     return pages;
 }

@@ -20,29 +20,37 @@ enum class Line { Name, Note, Birth, Death, Rin };
 // The lines in the order of need.
 constexpr std::array<Line, 5> NEED = {Line::Name, Line::Note, Line::Birth, Line::Death, Line::Rin};
 
-std::string lineText(Line line, const ChartPerson& person, const BoxNote& note) {
+// The person's own texts, where they stand.
+const std::string* personText(Line line, const ChartPerson& person, const BoxNote& note) {
     switch (line) {
         case Line::Name:
-            return person.name;
+            return &person.name;
         case Line::Note:
-            return note.note;
+            return &note.note;
         case Line::Birth:
-            return note.brief ? std::string() : person.birth;
+            return note.brief ? nullptr : &person.birth;
         case Line::Death:
-            return note.brief ? std::string() : person.death;
+            return note.brief ? nullptr : &person.death;
         case Line::Rin:
-            return RIN_TAG_START + std::to_string(person.rin) + RIN_TAG_END;
+            break;
     }
-    return {};
+    return nullptr;
+}
+
+std::string lineText(Line line, const ChartPerson& person, const BoxNote& note) {
+    if (line == Line::Rin) return RIN_TAG_START + std::to_string(person.rin) + RIN_TAG_END;
+    const std::string* text = personText(line, person, note);
+    return text == nullptr ? std::string() : *text;
 }
 
 // The lines with a text, in the order they stand in the box.
 std::vector<Line> shownLines(const ChartPerson& person, const BoxNote& note) {
-    constexpr std::array<Line, 5> ORDER = {Line::Name, Line::Birth, Line::Death, Line::Rin,
-                                           Line::Note};
+    constexpr std::array<Line, 5> ORDER = {Line::Name, Line::Birth, Line::Death, Line::Note,
+                                           Line::Rin};
     std::vector<Line> lines;
     for (Line line : ORDER) {
-        if (!lineText(line, person, note).empty()) lines.push_back(line);
+        const std::string* text = personText(line, person, note);
+        if (line == Line::Rin || (text != nullptr && !text->empty())) lines.push_back(line);
     }
     return lines;
 }
@@ -101,19 +109,21 @@ ChartBox personBox(const ChartPerson& person, const ChartRect& rect, double text
         firstBaseline +
         static_cast<double>(std::max<std::size_t>(lines.size(), 1) - 1) * lineHeight;
     // The number stands at the end of the last line, which is the shortest as a rule.
-    double numberRoom = 0;
-    if (!note.number.empty()) {
-        numberRoom =
-            static_cast<double>(note.number.size()) * DIGIT_WIDTH * note.numberSize + NUMBER_GAP;
-        box.texts.push_back({note.number, rect.right() - BOX_PADDING, lastBaseline, note.numberSize,
-                             false, TextAnchor::End, Ink::Faint, textWidth, 0});
-    }
+    const double numberRoom =
+        note.number.empty()
+            ? 0
+            : static_cast<double>(note.number.size()) * DIGIT_WIDTH * note.numberSize + NUMBER_GAP;
+    box.texts.reserve(lines.size() + 1);
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const bool last = i + 1 == lines.size();
         box.texts.push_back({lineText(lines[i], person, note), rect.x + BOX_PADDING,
                              firstBaseline + static_cast<double>(i) * lineHeight, textSize,
                              lines[i] == Line::Name, TextAnchor::Start, Ink::Text,
                              last ? std::max(0.0, textWidth - numberRoom) : textWidth, 0});
+    }
+    if (!note.number.empty()) {
+        box.texts.push_back({note.number, rect.right() - BOX_PADDING, lastBaseline, note.numberSize,
+                             false, TextAnchor::End, Ink::Faint, textWidth, 0});
     }
     return box;
 }

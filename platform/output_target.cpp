@@ -240,5 +240,6 @@ void OutputTarget::putInPlace() {
 }
 
 void OutputTarget::fail(int error) const {
-    throw std::runtime_error("cannot write " + name_ + ": " + std::strerror(error));
+    const std::string what = mode_ == Mode::StandardOutput ? "standard output" : name_;
+    throw std::runtime_error("cannot write " + what + ": " + std::strerror(error));
 }

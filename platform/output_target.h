@@ -10,7 +10,7 @@
 //   stays;
 // - a folder, or a name inside a missing folder, is refused.
 // Failures are std::runtime_error with a message naming the file and why ("cannot write
-// out.pdf: No space left on device").
+// out.pdf: No space left on device"; "standard output" for "-").
 #include <sys/types.h>
 
 #include <cstddef>
@@ -74,5 +74,5 @@ class OutputTarget {
     bool sharesStandardOutput_ = false;
     bool committed_ = false;
     std::string buffer_;
-    std::string failure_;  // the first failure of tryWrite()
+    std::string failure_;  // the first failure met; every later call fails with it
 };

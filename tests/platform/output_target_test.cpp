@@ -286,11 +286,16 @@ TEST_F(OutputTargets, DashIsStandardOutput) {
         OutputTarget byName("/dev/stdout", ExistingFile::Replace);
         link = byName.sharesStandardOutput();
     }
+    const int full = open("/dev/full", O_WRONLY);
+    dup2(full, STDOUT_FILENO);
+    const std::string fullFailure = failure([&] { writeAndCommit("-", "no room"); });
     dup2(saved, STDOUT_FILENO);
+    close(full);
     close(saved);
     close(file);
     EXPECT_TRUE(shares);
     EXPECT_TRUE(link);
+    EXPECT_EQ(fullFailure, "cannot write standard output: No space left on device");
     EXPECT_EQ(dir.read("stdout"), "through standard output");
     EXPECT_EQ(names(), std::vector<std::string>{"stdout"});
 }

@@ -17,7 +17,8 @@ std::vector<OutputKind> ordinaryOutputKinds() {
         {"a link to a new name",
          "mkdir real && ln -s ../real/doc real/link && ln -s real/link out.x", "out.x", "real/doc",
          "symbolic link"},
-        {"a named pipe", "mkfifo out.x && timeout 60 cat out.x >got &", "out.x", "got", "fifo"},
+        {"a named pipe", "mkfifo out.x || exit\ntimeout 60 cat out.x >got &", "out.x", "got",
+         "fifo"},
         {"standard output", "", "-", "stdout.txt"},
         {"/dev/stdout on a pipe", "", "/dev/stdout", "stdout.txt", nullptr, false, true},
     };

@@ -1,7 +1,5 @@
 #include "tools/kinscope_chart/chart_files.h"
 
-#include <memory>
-
 #include "platform/output_target.h"
 
 namespace {
@@ -21,13 +19,12 @@ std::vector<std::string> chartFileNames(const std::string& out, bool onePerPage,
 }
 
 bool writeChartFiles(const std::vector<ChartFileWrite>& files) {
-    std::vector<std::unique_ptr<OutputTarget>> targets;
     bool toStandardOutput = false;
     for (const ChartFileWrite& file : files) {
-        targets.push_back(std::make_unique<OutputTarget>(file.name, ExistingFile::Replace));
-        targets.back()->write(file.bytes);
-        toStandardOutput = toStandardOutput || targets.back()->sharesStandardOutput();
+        OutputTarget target(file.name, ExistingFile::Replace);
+        target.write(file.bytes);
+        target.commit();
+        toStandardOutput = toStandardOutput || target.sharesStandardOutput();
     }
-    for (const std::unique_ptr<OutputTarget>& target : targets) target->commit();
     return toStandardOutput;
 }

@@ -23,6 +23,16 @@ bool isChartFont(PangoFontMap* map, PangoContext* context, const PangoFontDescri
 }
 }  // namespace
 
+// Fontconfig keeps some of the configuration it reads until FcFini, which must not be called
+// while Pango's threads may still be matching fonts: what it keeps to the end of the process is
+// no leak of ours, and the leak checker of a sanitized build is told so, quietly.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig.so\n";
+}
+extern "C" const char* __lsan_default_options() {
+    return "print_suppressions=0";
+}
+
 ChartFonts::ChartFonts()
     : fontMap_(pango_cairo_font_map_new()), description_(pango_font_description_new()) {
     pango_font_description_set_family(description_, CHART_FONT_FAMILY);

@@ -23,13 +23,14 @@ const char* const CHART_USAGE =
     "one SVG or PNG file a page: OUT-1.svg, OUT-2.svg, ...\n"
     "\n"
     "options:\n"
-    "  --ancestors [N]     a pedigree chart of N generations (5 when not given); the default\n"
-    "  --descendants [N]   a descendant chart of N generations (4 when not given)\n"
+    "  --ancestors [N]        a pedigree chart of N generations (5 when not given);\n"
+    "                         the chart drawn when neither kind is given\n"
+    "  --descendants [N]      a descendant chart of N generations (4 when not given)\n"
     "  --paper a4|letter|a3   the paper size (a4 when not given)\n"
-    "  --landscape         the paper turned on its side\n"
-    "  --title TEXT        the title of the chart (the database's title when not given)\n"
-    "  --help              show this text\n"
-    "  --version           show the version\n";
+    "  --landscape            the paper turned on its side\n"
+    "  --title TEXT           the title of the chart (the database's title when not given)\n"
+    "  --help                 show this text\n"
+    "  --version              show the version\n";
 
 namespace {
 constexpr const char* STANDARD_OUTPUT = "-";

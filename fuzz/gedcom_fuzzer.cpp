@@ -1,16 +1,33 @@
 // Reads the fuzz input as a GEDCOM file and, when it holds a family that fits, builds the
-// bytes of the six PAF files from it, as gedcom2paf does before writing them.
+// bytes of the six PAF files from it, as gedcom2paf does before writing them. The input also
+// goes through every character-set decoder, whatever its HEAD says: each must give valid
+// UTF-8 from any bytes. (The reading folds the letters of the decoding it chose.)
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <string_view>
 
 #include "paf/database.h"
 #include "tools/gedcom2paf/database_image.h"
 #include "tools/gedcom2paf/family_tree.h"
 #include "tools/gedcom2paf/gedcom_reader.h"
+#include "tools/gedcom2paf/text_encoding.h"
+
+namespace {
+constexpr TextEncoding DECODED_ENCODINGS[] = {TextEncoding::UTF16_LE, TextEncoding::UTF16_BE,
+                                              TextEncoding::ANSEL, TextEncoding::ANSI,
+                                              TextEncoding::CP437};
+
+void decodeEveryWay(std::string_view bytes) {
+    for (TextEncoding encoding : DECODED_ENCODINGS) {
+        if (!isValidUtf8(decodeToUtf8(bytes, encoding))) std::abort();
+    }
+}
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
+    decodeEveryWay(text);
     try {
         const FamilyTree tree = readFamilyTree(readGedcom(text));
         if (tree.people.empty() || tree.people.size() > static_cast<std::size_t>(MAX_INDIVIDUALS)) {

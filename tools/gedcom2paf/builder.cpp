@@ -64,6 +64,8 @@ BuildReport buildPafDatabase(std::string_view gedcomText, const std::filesystem:
         report.notesRecords = counts.notesRecords;
         report.namePieces = counts.namePieces;
         report.lettersWithoutMark = file.lettersWithoutMark;
+        report.lettersAsAscii = file.lettersAsAscii;
+        report.lettersInLatin = file.lettersInLatin;
         report.lettersUnmapped = file.lettersUnmapped;
         report.built = true;
     } catch (const PafWriteError& failure) {

@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <map>
 
+#include "tools/gedcom2paf/paf_encoder.h"
+
 namespace {
 using XrefIndex = std::map<std::string, int>;
+constexpr const char* VOID_POINTER = "@VOID@";  // a pointer to no record
 
 struct RawLinks {
     std::vector<std::pair<std::string, int>> famc, fams;  // xref, line
@@ -48,6 +51,7 @@ NoteText noteText(const GedcomNode& node) {
 
 EventText eventText(const GedcomNode& event) {
     EventText text;
+    text.eventLine = event.lineNumber;
     if (const GedcomNode* date = event.child("DATE")) {
         text.date = date->value;
         text.dateLine = date->lineNumber;
@@ -84,8 +88,13 @@ void readPerson(Reading& r, const GedcomNode& record) {
                 continue;
             }
             named = true;
-            person.name = n.value;
+            person.name = gedcomName(n);
             person.nameLine = n.lineNumber;
+            for (const GedcomNode& part : n.children) {
+                if (isNameSubtag(part.tag)) {
+                    person.nameSubtags.push_back({part.tag, part.value, part.lineNumber});
+                }
+            }
         } else if (n.tag == "SEX") {
             if (n.value == "M" || n.value == "m") person.sex = 'M';
             if (n.value == "F" || n.value == "f") person.sex = 'F';
@@ -104,6 +113,7 @@ void readPerson(Reading& r, const GedcomNode& record) {
             person.idNumber = n.value;
             person.idLine = n.lineNumber;
         } else if (n.tag == "NOTE") {
+            if (n.pointer && n.value == VOID_POINTER) continue;
             if (n.pointer) {
                 auto found = r.noteRecords.find(n.value);
                 if (found == r.noteRecords.end()) {
@@ -215,7 +225,7 @@ void defineXrefs(Reading& r, const GedcomFile& file) {
 }
 
 int resolve(Reading& r, const XrefIndex& index, const std::pair<std::string, int>& link) {
-    if (link.first.empty()) return -1;
+    if (link.first.empty() || link.first == VOID_POINTER) return -1;
     auto found = index.find(link.first);
     if (found != index.end()) return found->second;
     r.note(link.second, link.first + " is not in the file: link dropped");
@@ -314,6 +324,9 @@ FamilyTree readFamilyTree(const GedcomFile& file) {
     defineXrefs(r, file);
     const GedcomNode& head = file.records.front();
     r.tree.title = headTitle(head);
+    if (const GedcomNode* places = head.child("PLAC")) {
+        r.tree.placeFormLevels = placeFormLevels(places->childValue("FORM"));
+    }
     const GedcomNode* submitter = nullptr;
     std::string submitterXref = head.childValue("SUBM");
     for (const GedcomNode& record : file.records) {

@@ -72,8 +72,24 @@ Notice changedLetters(int lineNumber, const FoldedText& folded) {
     notice.text = "letters changed:";
     for (const LetterChange& change : folded.changes) {
         notice.text += (notice.text.back() == ':' ? " " : ", ") + change.original + " as " +
-                       cp437ToUtf8(std::string(1, change.stored));
+                       cp437ToUtf8(change.stored);
     }
+    return notice;
+}
+
+// "written in Latin letters: "Иван /Зыков/" as "Ivan /Zykov/"", the values of the line as the
+// file has it and as it is stored.
+Notice latinLettersNotice(std::string_view raw, const GedcomNode& node) {
+    std::string original(raw);
+    try {
+        original = parseLine(raw, node.lineNumber).value;
+    } catch (const GedcomError&) {
+        // The line as it stands, when only its Latin form follows the grammar.
+    }
+    Notice notice;
+    notice.line = node.lineNumber;
+    notice.text =
+        "written in Latin letters: \"" + original + "\" as \"" + cp437ToUtf8(node.value) + "\"";
     return notice;
 }
 }  // namespace
@@ -108,6 +124,7 @@ GedcomFile readGedcom(std::string_view bytes) {
     LineCursor lines(text);
     std::vector<GedcomNode*> open;  // open[k] is the node at level k being filled
     bool trailerSeen = false;
+    std::size_t latinRecord = std::string::npos;  // the last record listed as in Latin letters
     int lineNumber = 0;
     std::string_view raw;
     while (lines.next(raw)) {
@@ -120,11 +137,11 @@ GedcomFile readGedcom(std::string_view bytes) {
             break;
         }
         FoldedText folded = foldToCp437(raw);
-        if (!folded.changes.empty()) {
-            file.notices.push_back(changedLetters(lineNumber, folded));
-            file.lettersWithoutMark += folded.withoutMark;
-            file.lettersUnmapped += folded.unmapped;
-        }
+        if (!folded.changes.empty()) file.notices.push_back(changedLetters(lineNumber, folded));
+        file.lettersWithoutMark += folded.withoutMark;
+        file.lettersAsAscii += folded.asAscii;
+        file.lettersInLatin += folded.romanized;
+        file.lettersUnmapped += folded.unmapped;
         GedcomNode node = parseLine(folded.cp437, lineNumber);
         if (node.level > MAX_LEVEL || node.level > static_cast<int>(open.size())) {
             throw GedcomError(lineNumber, "level " + std::to_string(node.level) +
@@ -137,6 +154,12 @@ GedcomFile readGedcom(std::string_view bytes) {
             trailerSeen = true;
             open.clear();
             continue;
+        }
+        // Once a record: its other lines are written in Latin letters the same way.
+        const std::size_t record = file.records.size() - (node.level == 0 ? 0 : 1);
+        if (folded.romanized > 0 && record != latinRecord) {
+            file.notices.push_back(latinLettersNotice(raw, node));
+            latinRecord = record;
         }
         open.resize(node.level);
         std::vector<GedcomNode>& siblings = node.level == 0 ? file.records : open.back()->children;

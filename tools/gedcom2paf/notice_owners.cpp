@@ -4,6 +4,7 @@
 #include <map>
 
 #include "platform/cp437.h"
+#include "tools/gedcom2paf/name_subtags.h"
 
 namespace {
 struct RecordSpan {
@@ -35,7 +36,8 @@ void nameOwners(std::vector<Notice>& notices, const GedcomFile& file) {
     std::map<std::string, std::string> names;
     for (const GedcomNode& record : file.records) {
         if (record.tag != "INDI") continue;
-        std::string name = shownName(record.childValue("NAME"));
+        const GedcomNode* nameLine = record.child("NAME");
+        std::string name = nameLine ? shownName(gedcomName(*nameLine)) : std::string();
         names[record.xref] = name.empty() ? record.xref : name;
     }
     auto nameOf = [&](const std::string& xref) {

@@ -62,6 +62,19 @@ std::string lettersLine(const BuildReport& report) {
            " written without their mark, " + std::to_string(report.lettersUnmapped) +
            " written as ?";
 }
+
+// "letters: 74 written as their nearest ASCII, 9 written in Latin letters", the parts not 0.
+std::string lettersRewrittenLine(const BuildReport& report) {
+    std::string parts;
+    if (report.lettersAsAscii > 0) {
+        parts += std::to_string(report.lettersAsAscii) + " written as their nearest ASCII";
+    }
+    if (report.lettersInLatin > 0) {
+        parts += (parts.empty() ? "" : ", ") + std::to_string(report.lettersInLatin) +
+                 " written in Latin letters";
+    }
+    return parts.empty() ? parts : "letters: " + parts;
+}
 }  // namespace
 
 std::string summaryText(const BuildReport& report, bool verbose) {
@@ -72,6 +85,9 @@ std::string summaryText(const BuildReport& report, bool verbose) {
         "name pieces:   " + std::to_string(report.namePieces),
     };
     if (std::string letters = lettersLine(report); !letters.empty()) lines.push_back(letters);
+    if (std::string letters = lettersRewrittenLine(report); !letters.empty()) {
+        lines.push_back(letters);
+    }
     std::string out;
     auto emit = [&](const std::string& line) { out += line + "\n"; };
     for (const std::string& line : lines) emit(line);

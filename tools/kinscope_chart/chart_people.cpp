@@ -21,9 +21,10 @@ ChartFamily::ChartFamily(PafDatabase& db)
 
 std::string ChartFamily::eventText(const char* tag, char eventCode, const StoredDate& date,
                                    const PlaceRefs& places) {
-    std::string text = std::string(tag) + " " +
-                       trimmed(shownText(collapseBlanks(decodePafDate(eventCode, date).text)));
-    const std::string place = trimmed(shownText(namePieceText(db_, places[0])));
+    std::string text =
+        std::string(tag) + " " +
+        withoutEndBlanks(shownText(collapseBlanks(decodePafDate(eventCode, date).text)));
+    const std::string place = withoutEndBlanks(shownText(namePieceText(db_, places[0])));
     if (!place.empty()) text += PLACE_JOINT + place;
     return text;
 }
@@ -52,7 +53,7 @@ const ChartPerson& ChartFamily::person(int rin) {
         collapseBlanks(namePieceText(db_, r.givenRef1) + " " + namePieceText(db_, r.givenRef2) +
                        " " + namePieceText(db_, r.givenRef3));
     const std::string surname = capitals(shownText(namePieceText(db_, r.surnameRef)));
-    p.name = trimmed(collapseBlanks(shownText(given) + " " + surname));
+    p.name = withoutEndBlanks(collapseBlanks(shownText(given) + " " + surname));
     p.birth = lifeEvent(BIRTH_TAG, BIRTH_CODE, r.birthDate, r.birthPlaceRefs, CHRISTENING_TAG,
                         CHRISTENING_CODE, r.christeningDate, r.christeningPlaceRefs);
     p.death = lifeEvent(DEATH_TAG, DEATH_CODE, r.deathDate, r.deathPlaceRefs, BURIAL_TAG,

@@ -66,7 +66,7 @@ void refuseDatabaseFiles(const HostFileSystem& files, const std::string& folder,
 
 std::string chartTitle(const ChartRequest& request, const PafDatabase& db) {
     if (request.titleGiven) return request.title;
-    return trimmed(shownText(db.databaseTitle.substr(0, db.databaseTitle.find('\0'))));
+    return withoutEndBlanks(shownText(db.databaseTitle.substr(0, db.databaseTitle.find('\0'))));
 }
 
 Chart layOutChart(const ChartRequest& request, ChartFamily& family, const std::string& title) {

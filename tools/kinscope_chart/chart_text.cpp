@@ -51,7 +51,7 @@ std::string capitals(std::string_view utf8) {
     return text;
 }
 
-std::string trimmed(std::string_view text) {
+std::string withoutEndBlanks(std::string_view text) {
     const std::size_t first = text.find_first_not_of(' ');
     if (first == std::string_view::npos) return {};
     return std::string(text.substr(first, text.find_last_not_of(' ') - first + 1));

@@ -9,7 +9,7 @@ std::string shownText(std::string_view cp437);
 // The letters in capitals, each by its own Unicode capital (é as É, å as Å; ß stays ß).
 std::string capitals(std::string_view utf8);
 // The text without blanks at either end.
-std::string trimmed(std::string_view text);
+std::string withoutEndBlanks(std::string_view text);
 // Valid UTF-8 without control characters: a malformed sequence becomes U+FFFD, a control
 // character a blank.
 std::string drawableText(std::string_view utf8);

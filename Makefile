@@ -110,7 +110,8 @@ fuzz-regress: fuzz-build
 # (`make format` rewrites them so), `make lint` runs clang-tidy with .clang-tidy over every
 # source file, JOBS at a time; each fails on any finding.
 LINT_PACKAGES = clang-format clang-tidy
-CXX_FILES = git ls-files '*.cpp' '*.h'
+# Tracked files and new ones not yet added, as long as git does not ignore them.
+CXX_FILES = git ls-files --cached --others --exclude-standard '*.cpp' '*.h'
 
 lint-deps:
 	@$(MAKE) --no-print-directory deps DEB_PACKAGES="$(LINT_PACKAGES)"

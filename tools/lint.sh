@@ -15,8 +15,10 @@ trap 'rm -f "$log"' EXIT
 # Files outside the compile commands (the fuzz harnesses) take the flags of their nearest
 # neighbour in it. clang-tidy's count of the warnings it left out of system headers is noise.
 status=0
-git ls-files '*.cpp' | xargs -P "$jobs" -n 1 clang-tidy -p "$build_dir" --quiet \
-    --warnings-as-errors='*' > "$log" 2>&1 || status=$?
+# New files not yet added are checked too, as long as git does not ignore them.
+git ls-files --cached --others --exclude-standard '*.cpp' |
+    xargs -P "$jobs" -n 1 clang-tidy -p "$build_dir" --quiet --warnings-as-errors='*' \
+        > "$log" 2>&1 || status=$?
 grep -v '^[0-9]* warnings* generated\.$' "$log" || true
 if [ "$status" -ne 0 ]; then
     echo "clang-tidy: findings above" >&2

@@ -290,7 +290,7 @@ TEST(BuilderRefusals, LeaveTheDirectoryAsItWas) {
 TEST(BuilderRefusals, BrokenGedcomWritesNothing) {
     TestRig rig;
     const fs::path dir = rig.dir.path() / "NEW";
-    for (const char* text : {"0 HEAD\n0 @I1@ INDI\n1 NAME Ann\nbad line\n0 TRLR\n",
+    for (const char* text : {"Ann /Ash/, 1850\n0 @I1@ INDI\n0 TRLR\n",
                              "0 HEAD\n0 @I1@ INDI\n1 NAME Ann\n", "0 HEAD\n0 TRLR\n"}) {
         BuildReport report = buildPafDatabase(text, dir, {});
         EXPECT_FALSE(report.built) << text;

@@ -99,15 +99,23 @@ std::string declaredCharacterSet(std::string_view bytes) {
 }
 
 TextEncoding detectEncoding(std::string_view bytes) {
-    if (bytes.starts_with(UTF8_BOM)) return TextEncoding::UTF8;
-    if (bytes.starts_with(UTF16_LE_BOM)) return TextEncoding::UTF16_LE;
-    if (bytes.starts_with(UTF16_BE_BOM)) return TextEncoding::UTF16_BE;
-    if (bytes.size() >= 2 && bytes[0] != '\0' && bytes[1] == '\0') return TextEncoding::UTF16_LE;
-    if (bytes.size() >= 2 && bytes[0] == '\0' && bytes[1] != '\0') return TextEncoding::UTF16_BE;
-    const std::string declared = declaredCharacterSet(bytes);
+    if (TextStart start = textStart(bytes); start.encoding) return *start.encoding;
+    return declaredOrFoundEncoding(declaredCharacterSet(bytes), isValidUtf8(bytes));
+}
+
+TextStart textStart(std::string_view bytes) {
+    if (bytes.starts_with(UTF8_BOM)) return {TextEncoding::UTF8, UTF8_BOM.size()};
+    if (bytes.starts_with(UTF16_LE_BOM)) return {TextEncoding::UTF16_LE, UTF16_LE_BOM.size()};
+    if (bytes.starts_with(UTF16_BE_BOM)) return {TextEncoding::UTF16_BE, UTF16_BE_BOM.size()};
+    if (bytes.size() >= 2 && bytes[0] != '\0' && bytes[1] == '\0') return {TextEncoding::UTF16_LE};
+    if (bytes.size() >= 2 && bytes[0] == '\0' && bytes[1] != '\0') return {TextEncoding::UTF16_BE};
+    return {};
+}
+
+TextEncoding declaredOrFoundEncoding(const std::string& declared, bool validUtf8) {
     if (declared == "ANSEL") return TextEncoding::ANSEL;
     if (declared == "IBMPC" || declared == "IBM PC") return TextEncoding::CP437;
-    return isValidUtf8(bytes) ? TextEncoding::UTF8 : TextEncoding::ANSI;
+    return validUtf8 ? TextEncoding::UTF8 : TextEncoding::ANSI;
 }
 
 std::string decodeToUtf8(std::string_view bytes, TextEncoding encoding) {

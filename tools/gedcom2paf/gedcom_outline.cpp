@@ -1,7 +1,6 @@
 #include "tools/gedcom2paf/gedcom_outline.h"
 
 #include <bit>
-#include <cctype>
 #include <cstring>
 #include <set>
 
@@ -153,6 +152,7 @@ class OutlineScan {
     explicit OutlineScan(GedcomLines& lines) : lines_(lines) { out_.expect(lines.source().size()); }
     GedcomOutline run();
     TextEncoding encoding() const;
+    bool guessed() const { return !guesses_.empty(); }
     // Whether a line was read in an encoding other than the one the whole file turned out in.
     bool guessedOtherThan(TextEncoding found) const {
         return !guesses_.empty() && (guesses_.size() > 1 || *guesses_.begin() != found);
@@ -171,16 +171,16 @@ class OutlineScan {
     void startRecord(const LineParts& parts, std::uint64_t offset);
     void recordLine(std::string_view raw, const LineParts& parts, bool isFolded,
                     std::size_t nonAscii);
-    void name(const LineParts& parts, bool isFolded, std::size_t nonAscii);
+    void name(std::string_view raw, const LineParts& parts, bool isFolded, std::size_t nonAscii);
     int noteXref(std::string_view xref);
 
     GedcomLines& lines_;
     GedcomOutline out_;
     int lineNumber_ = 0;
-    bool anyLine_ = false, trailerSeen_ = false, stopped_ = false;
+    bool anyLine_ = false, trailerSeen_ = false;
+    bool stopped_ = false;  // past the text after the TRLR, read only for its encoding
     bool validUtf8_ = true;
-    std::string headText_, declared_;  // the HEAD's lines while it is read, and its CHAR
-    bool headDone_ = false;
+    CharacterSetLine declared_;  // the HEAD's CHAR
     std::set<TextEncoding> guesses_;
     std::string room_, foldedRoom_, valueRoom_;
     bool open_ = false;      // a record is being read
@@ -195,7 +195,7 @@ class OutlineScan {
 
 GedcomOutline OutlineScan::run() {
     SourceLines cursor(lines_.source(), lines_.start());
-    for (std::string_view raw; !stopped_ && cursor.next(raw);) line(raw, cursor.lineOffset());
+    for (std::string_view raw; cursor.next(raw);) line(raw, cursor.lineOffset());
     if (!anyLine_) refuseEmptyFile();
     if (!trailerSeen_) refuseCutShort(lineNumber_);
     return std::move(out_);
@@ -203,13 +203,12 @@ GedcomOutline OutlineScan::run() {
 
 TextEncoding OutlineScan::encoding() const {
     if (lines_.encoding()) return *lines_.encoding();
-    return declaredOrFoundEncoding(declared_, validUtf8_);
+    return declaredOrFoundEncoding(declared_.value(), validUtf8_);
 }
 
 TextEncoding OutlineScan::guess() {
     if (lines_.encoding()) return *lines_.encoding();
-    const TextEncoding guessed = declaredOrFoundEncoding(
-        headDone_ ? declared_ : declaredCharacterSet(headText_), validUtf8_);
+    const TextEncoding guessed = encoding();
     guesses_.insert(guessed);
     return guessed;
 }
@@ -229,12 +228,16 @@ std::string_view OutlineScan::folded(std::string_view raw) {
 void OutlineScan::line(std::string_view raw, std::uint64_t offset) {
     ++lineNumber_;
     if (raw.empty()) return;
+    // The encoding is taken from the whole file, as the full reading takes it, the text after
+    // the TRLR too.
     const std::size_t nonAscii = firstNonAscii(raw);
     if (nonAscii != NONE && validUtf8_ && !lines_.encoding()) {
         validUtf8_ = validUtf8(raw.substr(nonAscii));
     }
+    if (!declared_.done()) declared_.read(raw);
+    if (stopped_) return;
     const char* c = raw.data();
-    if (!isDigit(c[0]) || !headDone_ || trailerSeen_) {
+    if (!isDigit(c[0]) || !anyLine_ || trailerSeen_) {
         unusualLine(raw, offset, nonAscii);
         return;
     }
@@ -265,8 +268,7 @@ void OutlineScan::line(std::string_view raw, std::uint64_t offset) {
     splitLine(raw, offset, nonAscii);
 }
 
-// A line not blank, the file's first, in its HEAD or after its TRLR, or not beginning with a
-// digit.
+// A line not blank, the file's first or after its TRLR, or not beginning with a digit.
 void OutlineScan::unusualLine(std::string_view raw, std::uint64_t offset, std::size_t nonAscii) {
     if (raw.find_first_not_of(" \t") == NONE) return;
     if (trailerSeen_) {
@@ -278,7 +280,6 @@ void OutlineScan::unusualLine(std::string_view raw, std::uint64_t offset, std::s
         anyLine_ = true;
         checkFirstLine(nonAscii == NONE ? raw : folded(raw));
     }
-    if (!headDone_) headText_.append(raw).push_back('\n');
     splitLine(raw, offset, nonAscii);
 }
 
@@ -325,9 +326,7 @@ void OutlineScan::leaveOutRecordLine(const char* why) {
 }
 
 void OutlineScan::lineUnderLeftOut() {
-    ++linesUnder_;
-    out_.notices[leftOutNotice_].text = leftOutText_ + " with the " + std::to_string(linesUnder_) +
-                                        " line" + (linesUnder_ == 1 ? "" : "s") + " under it";
+    out_.notices[leftOutNotice_].text = withLinesUnder(leftOutText_, ++linesUnder_);
 }
 
 void OutlineScan::closeRecord(std::uint64_t offset) {
@@ -338,11 +337,6 @@ void OutlineScan::closeRecord(std::uint64_t offset) {
     }
     place.length = static_cast<std::uint32_t>(offset - place.offset);
     open_ = false;
-    if (kind_ == RecordKind::Head && !headDone_) {
-        declared_ = declaredCharacterSet(headText_);
-        headDone_ = true;
-        headText_ = std::string();
-    }
 }
 
 void OutlineScan::startRecord(const LineParts& parts, std::uint64_t offset) {
@@ -406,7 +400,7 @@ void OutlineScan::recordLine(std::string_view raw, const LineParts& parts, bool 
     if (tag == OutlineTag::NONE) return;
     const bool person = kind_ == RecordKind::Person;
     if (tag == OutlineTag::NAME) {
-        if (person && !named_) name(parts, isFolded, nonAscii);
+        if (person && !named_) name(raw, parts, isFolded, nonAscii);
         return;
     }
     const bool ofPerson =
@@ -442,25 +436,23 @@ void OutlineScan::recordLine(std::string_view raw, const LineParts& parts, bool 
 
 // The person's first NAME, for finding and listing people, and for the notice of a second
 // record of an xref.
-void OutlineScan::name(const LineParts& parts, bool isFolded, std::size_t nonAscii) {
+void OutlineScan::name(std::string_view raw, const LineParts& parts, bool isFolded,
+                       std::size_t nonAscii) {
     named_ = true;
     if (!isFolded && nonAscii == NONE && twiceNotice_ == NONE) {
         out_.addName(nodeValue(parts, valueRoom_));
         return;
     }
-    std::string name(nodeValue(parts, valueRoom_));
-    std::string cp437;
-    if (isFolded) {
-        cp437 = name;
-        name = cp437ToUtf8(name);
-    } else if (nonAscii != NONE) {
-        name = std::string(utf8(name));
-    }
+    // The name as the file writes it, though its line was folded to be sure of its tag.
+    LineParts written;
+    const bool asWritten = !isFolded || (splitGedcomLine(raw, written) == nullptr &&
+                                         written.level == 1 && isTag(written.tag, "NAME"));
+    const std::string value(nodeValue(isFolded && asWritten ? written : parts, valueRoom_));
+    const std::string name = asWritten ? std::string(utf8(value)) : cp437ToUtf8(value);
     if (twiceNotice_ == NONE) {
         out_.addName(name);
     } else {
-        if (!isFolded) cp437 = foldToCp437(name).cp437;
-        out_.notices[twiceNotice_].person = shownName(cp437);
+        out_.notices[twiceNotice_].person = shownName(asWritten ? foldToCp437(name).cp437 : value);
     }
 }
 }  // namespace
@@ -484,10 +476,32 @@ int GedcomOutline::noteRecord(std::uint32_t xref) const {
     return xref < noteRecordByXref.size() ? noteRecordByXref[xref] : -1;
 }
 
+namespace {
+// The encoding of a file whose start does not tell it, from all of its lines.
+TextEncoding wholeFileEncoding(const GedcomLines& lines) {
+    SourceLines cursor(lines.source(), lines.start());
+    CharacterSetLine declared;
+    bool valid = true;
+    for (std::string_view line; cursor.next(line);) {
+        if (!declared.done()) declared.read(line);
+        valid = valid && validUtf8(line);
+    }
+    return declaredOrFoundEncoding(declared.value(), valid);
+}
+}  // namespace
+
 GedcomOutline readOutline(GedcomLines& lines) {
     for (;;) {
         OutlineScan scan(lines);
-        GedcomOutline outline = scan.run();
+        GedcomOutline outline;
+        try {
+            outline = scan.run();
+        } catch (const std::runtime_error&) {
+            // The file may be refused only for a line read in an encoding guessed so far.
+            if (lines.encoding() || !scan.guessed()) throw;
+            lines.setEncoding(wholeFileEncoding(lines));
+            continue;
+        }
         if (lines.encoding()) return outline;
         const TextEncoding found = scan.encoding();
         lines.setEncoding(found);

@@ -114,10 +114,7 @@ bool TreeBuilder::add(std::string_view utf8Line, int lineNumber) {
         expectHead_ = false;
     }
     if (leftOutLevel_ >= 0 && (parts.level < 0 || parts.level > leftOutLevel_)) {
-        ++linesUnder_;
-        file_.notices[leftOutNotice_].text = leftOutText_ + " with the " +
-                                             std::to_string(linesUnder_) + " line" +
-                                             (linesUnder_ == 1 ? "" : "s") + " under it";
+        file_.notices[leftOutNotice_].text = withLinesUnder(leftOutText_, ++linesUnder_);
         return false;
     }
     leftOutLevel_ = -1;
@@ -189,8 +186,8 @@ const char* splitGedcomLine(std::string_view line, LineParts& parts) {
     while (i < line.size() && isBlank(line[i])) ++i;
     const std::size_t digitsStart = i;
     int level = 0;
-    while (i < line.size() && std::isdigit(static_cast<unsigned char>(line[i]))) {
-        level = level * 10 + (line[i++] - '0');
+    for (; i < line.size() && std::isdigit(static_cast<unsigned char>(line[i])); ++i) {
+        if (i - digitsStart < MAX_LEVEL_DIGITS) level = level * 10 + (line[i] - '0');
     }
     if (i == digitsStart || i - digitsStart > MAX_LEVEL_DIGITS) {
         return "a line must begin with its level number";
@@ -252,6 +249,11 @@ void checkFirstLine(std::string_view cp437Line) {
         return;
     }
     throw NotGedcomError("not a GEDCOM file: its first line is " + shownLine(cp437Line));
+}
+
+std::string withLinesUnder(const std::string& leftOut, int lines) {
+    return leftOut + " with the " + std::to_string(lines) + " line" + (lines == 1 ? "" : "s") +
+           " under it";
 }
 
 void refuseEmptyFile() {

@@ -72,6 +72,8 @@ void checkFirstLine(std::string_view cp437Line);
 // Throws GedcomError for a file that ends before its TRLR, after `lastLine` lines.
 [[noreturn]] void refuseCutShort(int lastLine);
 inline constexpr const char* AFTER_TRAILER = "text after TRLR ignored";
+// "unclosed @xref@: left out" as it reads with the lines left out under the line.
+std::string withLinesUnder(const std::string& leftOut, int lines);
 
 // The whole file in memory, read in the character set it is written in (see text_encoding.h).
 GedcomFile readGedcom(std::string_view bytes);

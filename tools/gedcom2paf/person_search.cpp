@@ -160,7 +160,10 @@ int aroundPerson(const GedcomOutline& outline, const GedcomLines& lines, const s
 }
 
 std::string personNamed(const GedcomOutline& outline, int person) {
-    return xrefText(outline, person) + " (" + shownName(outline, person) + ")";
+    const std::string_view name = outline.name(static_cast<std::size_t>(person));
+    const std::string xref = xrefText(outline, person);
+    if (name.empty()) return xref;
+    return xref.empty() ? std::string(name) : xref + " (" + std::string(name) + ")";
 }
 
 std::string shellWord(const std::string& word) {

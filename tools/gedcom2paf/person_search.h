@@ -24,7 +24,7 @@ std::string listOfPeople(const GedcomOutline& outline, const GedcomLines& lines,
 int aroundPerson(const GedcomOutline& outline, const GedcomLines& lines, const std::string& around,
                  const std::string& gedcomName);
 
-// "@I1@ (Barnaby /Abernook/)": the person as messages name them.
+// "@I1@ (Barnaby /Abernook/)": the person as messages name them; "@I1@" without a name.
 std::string personNamed(const GedcomOutline& outline, int person);
 
 // A word of a command line as a shell takes it: quoted when it holds anything but letters,

@@ -82,20 +82,27 @@ std::string utf16ToUtf8(std::string_view bytes, bool littleEndian) {
 }
 }  // namespace
 
+void CharacterSetLine::read(std::string_view line) {
+    int level = 0;
+    std::string tag;
+    std::string_view value;
+    if (done_ || !splitLine(line, level, tag, value)) return;
+    if (level == 0 && !first_) {
+        done_ = true;  // the HEAD is over
+        return;
+    }
+    first_ = false;
+    if (level == 1 && tag == "CHAR") {
+        value_ = upperTrimmed(value);
+        done_ = true;
+    }
+}
+
 std::string declaredCharacterSet(std::string_view bytes) {
     LineCursor lines(bytes);
-    std::string_view line;
-    bool first = true;
-    while (lines.next(line)) {
-        int level = 0;
-        std::string tag;
-        std::string_view value;
-        if (!splitLine(line, level, tag, value)) continue;
-        if (level == 0 && !first) break;  // the HEAD is over
-        first = false;
-        if (level == 1 && tag == "CHAR") return upperTrimmed(value);
-    }
-    return {};
+    CharacterSetLine found;
+    for (std::string_view line; !found.done() && lines.next(line);) found.read(line);
+    return found.value();
 }
 
 TextEncoding detectEncoding(std::string_view bytes) {

@@ -28,6 +28,17 @@ std::string decodeToUtf8(std::string_view bytes, TextEncoding encoding);
 
 // The value of the HEAD's CHAR line, upper case; empty when there is none.
 std::string declaredCharacterSet(std::string_view bytes);
+// The same, given the lines of the file one by one until it is done.
+class CharacterSetLine {
+  public:
+    void read(std::string_view line);
+    bool done() const { return done_; }
+    const std::string& value() const { return value_; }  // empty when there is none
+
+  private:
+    bool first_ = true, done_ = false;
+    std::string value_;
+};
 
 bool isValidUtf8(std::string_view bytes);
 std::string windows1252ToUtf8(std::string_view bytes);

@@ -9,9 +9,11 @@
 #include "frame/start_files.h"
 #include "frame/top_level.h"
 #include "platform/fatal.h"
+#include "platform/files.h"
 #include "platform/screen_text.h"
 #include "platform/system_clock.h"
 #include "platform/terminal/ncurses_terminal.h"
+#include "platform/terminal/terminal_check.h"
 
 namespace {
 constexpr int FAILURE_STATUS = 1;
@@ -31,6 +33,7 @@ constexpr const char* OPTIONS_HELP =
 }  // namespace
 
 int main(int argc, char** argv) {
+    ignoreFileSizeSignal();
     std::error_code noDirectory;
     const std::string current = std::filesystem::current_path(noDirectory).string();
     const DataFolders folders = hostDataFolders(current);
@@ -50,7 +53,15 @@ int main(int argc, char** argv) {
             break;
     }
     RunOptions options;
-    applyFolderOperands(options, line);
+    if (const std::string refused = applyFolderOperands(options, line); !refused.empty()) {
+        std::fprintf(stderr, "kinscope: %s\n", refused.c_str());
+        return USAGE_STATUS;
+    }
+    // Refused before anything is drawn or any file is touched.
+    if (const std::string refusal = terminalRefusal(); !refusal.empty()) {
+        std::fprintf(stderr, "%s\n", refusal.c_str());
+        return FAILURE_STATUS;
+    }
     std::string problem;
     if (!placeDataFiles(options, folders, problem)) {
         std::fprintf(stderr, "kinscope: %s\n", problem.c_str());
@@ -72,9 +83,8 @@ int main(int argc, char** argv) {
         program.options = options;
         running = &program;
         int status = runProgram(program);
-        terminal->restore();
         // The last screen (the goodbye lines) stays in the terminal, as it did on the PC.
-        std::fputs(screenText(screen, BlankRows::DropTrailing).c_str(), stdout);
+        terminal->restoreAndLeave(screenText(screen, BlankRows::DropTrailing));
         return status;
     } catch (const FatalError& error) {
         if (terminal) terminal->restore();

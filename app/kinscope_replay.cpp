@@ -19,6 +19,7 @@
 #include "frame/top_level.h"
 #include "platform/cp437.h"
 #include "platform/fatal.h"
+#include "platform/files.h"
 #include "platform/screen_text.h"
 #include "platform/system_clock.h"
 
@@ -193,6 +194,7 @@ std::optional<CalendarDate> parseDate(const std::string& text) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    ignoreFileSizeSignal();
     std::optional<CalendarDate> date;
     long freeMemory = FREE_MEMORY_BYTES;
     auto replayOption = [&](const std::string& option, std::string& problem) {
@@ -247,7 +249,10 @@ int main(int argc, char** argv) {
         return USAGE_STATUS;
     }
     RunOptions options;
-    applyFolderOperands(options, line, 1);
+    if (const std::string refused = applyFolderOperands(options, line, 1); !refused.empty()) {
+        std::fprintf(stderr, "kinscope-replay: %s\n", refused.c_str());
+        return USAGE_STATUS;
+    }
     std::string problem;
     if (!placeDataFiles(options, folders, problem)) {
         std::fprintf(stderr, "kinscope-replay: %s\n", problem.c_str());

@@ -30,6 +30,11 @@ bool visibleColors(int text, int background) {
            shownText != background % BLINK_BACKGROUND;
 }
 
+int backgroundShowingText(int text, int background) {
+    constexpr int BLACK = 0;
+    return visibleColors(text, BLACK) ? BLACK : background;
+}
+
 std::string configurationRecord(std::string_view value) {
     std::string record(value.substr(0, CFN_RECORD_LENGTH));
     record.resize(CFN_RECORD_LENGTH, ' ');

@@ -25,6 +25,9 @@ bool validBackground(int color);  // also the border colour
 // False when the text would not show on the background: the same colour once the blink of
 // either is left aside (16-31 blink the text, 8-15 show as 0-7 blinking behind it).
 bool visibleColors(int text, int background);
+// The background of the screens drawn on black (the path confirmation, the pages after a pager
+// stop): black, unless the text colour would not show on it; then the chosen background.
+int backgroundShowingText(int text, int background);
 
 // Opens KINSCOPE.CFN in the current directory and checks record 80; when the file is missing
 // or invalid shows the message, waits for a key and ends the program (EndProgram).

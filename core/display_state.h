@@ -1,5 +1,6 @@
 #pragma once
 // Display state shared by the menus, the block operations and the status line.
+#include <deque>
 #include <string>
 
 // Attribute bytes of the menus and the status line.
@@ -13,9 +14,11 @@ inline constexpr int TOP_MENU_DEFAULT_BAR = 7;
 
 struct DisplayState {
     int videoMode = 3;
-    int menuFrameColor = 14;   // attribute of menu box cells: 7 on monochrome, else textColor
-    int barAttribute = 0x1E;   // highlighted bar, description line, showStatus: 0x71 on monochrome
-    std::string statusText;    // set by the caller before a status-line operation
-    std::string pendingAlert;  // a file that failed, shown again when the output options redraw
+    int menuFrameColor = 14;  // attribute of menu box cells: 7 on monochrome, else textColor
+    int barAttribute = 0x1E;  // highlighted bar, description line, showStatus: 0x71 on monochrome
+    std::string statusText;   // set by the caller before a status-line operation
+    // Alerts waiting their turn on the status line (queueAlert); the first is the one shown.
+    std::deque<std::string> waitingAlerts;
+    bool firstAlertSeen = false;  // a key was read while the first alert was shown
     int topMenuBar = TOP_MENU_DEFAULT_BAR;
 };

@@ -20,6 +20,11 @@ std::string askLine(Program& p) {
     return readLine(p);
 }
 
+std::optional<std::string> askLineUnlessEsc(Program& p) {
+    p.io.screen.print(INPUT_PROMPT);
+    return enterLineUnlessEsc(p.io.screen, p.io.keyboard);
+}
+
 std::string readLine(Program& p) {
     return enterLine(p.io.screen, p.io.keyboard);
 }

@@ -1,5 +1,6 @@
 #pragma once
 // Typed answers: the "? " prompt, the line read with echo, and the two ways an answer is taken.
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -7,6 +8,8 @@ struct Program;
 
 // Prints "? " in the current colours and reads one line.
 std::string askLine(Program& p);
+// The same, where Esc leaves the question: nothing then.
+std::optional<std::string> askLineUnlessEsc(Program& p);
 // Reads one line without a prompt.
 std::string readLine(Program& p);
 // Leading blanks and tabs skipped; a quoted answer ends at the next quote, else at the first comma.

@@ -1,6 +1,7 @@
 #include "core/screen_blocks.h"
 
 #include "core/program.h"
+#include "core/status_line.h"
 
 // The screen completes a short chars string with blanks and leaves cells off the screen alone.
 void putScreenBlock(Program& p, int row, int column, int height, int width, std::string_view chars,
@@ -22,6 +23,9 @@ void putScreenText(Program& p, int row, int column, std::string_view text, int a
 void prepareMenuScreen(Program& p) {
     Screen& screen = p.io.screen;
     screen.clear();
+    // A menu is a whole new picture: a text an earlier screen left on the status line (a
+    // report's FINISHED, a warning the menu no longer gives) is over; the menu puts its own.
+    clearStatusLine(p);
     p.display.videoMode = screen.videoMode();
     if (p.display.videoMode == MONOCHROME_VIDEO_MODE) {
         p.display.menuFrameColor = MONOCHROME_FRAME_COLOR;

@@ -31,6 +31,24 @@ void showStatusAlert(Program& p) {
     showStatusIn(p, ALERT_ATTRIBUTE);
 }
 
+void queueAlert(Program& p, std::string text) {
+    DisplayState& d = p.display;
+    d.waitingAlerts.push_back(std::move(text));
+    if (d.waitingAlerts.size() > 1) return;
+    d.statusText = d.waitingAlerts.front();
+    showStatusAlert(p);
+}
+
+void showWaitingAlert(Program& p) {
+    DisplayState& d = p.display;
+    if (d.firstAlertSeen && !d.waitingAlerts.empty()) d.waitingAlerts.pop_front();
+    d.firstAlertSeen = false;
+    if (d.waitingAlerts.empty()) return;
+    d.statusText = d.waitingAlerts.front();
+    showStatusAlert(p);
+    d.firstAlertSeen = true;
+}
+
 void showStatusBlinking(Program& p) {
     showStatusIn(p, BLINKING_ALERT_ATTRIBUTE);
 }

@@ -25,6 +25,9 @@ using ExtraOption = std::function<bool(const std::string& option, std::string& p
 CommandLine parseCommandLine(const std::vector<std::string>& arguments, std::size_t maxOperands,
                              const ExtraOption& extra = {});
 // The folders of `kinscope [--utf8] [DATA_DIR [OUTPUT_DIR]]` (operands from the first given).
-void applyFolderOperands(RunOptions& options, const CommandLine& line, std::size_t first = 0);
+// Their names are read as UTF-8, as typed names are, into the program's own characters; the
+// reason a name cannot be read so is returned (empty when both could).
+[[nodiscard]] std::string applyFolderOperands(RunOptions& options, const CommandLine& line,
+                                              std::size_t first = 0);
 
 std::string versionText(const std::string& programName);

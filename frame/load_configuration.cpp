@@ -74,14 +74,28 @@ void offerCommandLineOutputFolder(Program& p) {
     offerToCreate(p, p.settings.outputPath);
 }
 
-// A command-line folder that cannot serve: what is wrong, for the path dialog to show.
-std::string commandLineProblem(Program& p) {
-    if (p.options.dataPath) {
-        if (std::string problem = dataFolderProblem(p, p.settings.dataPath); !problem.empty())
-            return problem;
+// The part of the path dialog the start needs, with the notice it shows.
+struct NeededDialog {
+    PathsAsked asked;
+    std::string notice;  // what is wrong with a folder of the command line
+};
+
+// None when the paths can be confirmed. A damaged record needs the dialog for what the command
+// line does not give. When the data folder serves and a named output folder does not, only
+// the output folder is asked for again.
+std::optional<NeededDialog> neededDialog(Program& p, bool sound, bool bothNamed) {
+    const Settings& s = p.settings;
+    const RunOptions& named = p.options;
+    if (named.dataPath) {
+        if (std::string problem = dataFolderProblem(p, s.dataPath); !problem.empty())
+            return NeededDialog{PathsAsked::Both, problem};
     }
-    if (p.options.outputPath) return outputFolderProblem(p, p.settings.outputPath);
-    return {};
+    std::string problem = named.outputPath ? outputFolderProblem(p, s.outputPath) : "";
+    if (!sound && !bothNamed) return NeededDialog{PathsAsked::Both, problem};
+    if (problem.empty()) return std::nullopt;
+    // A stored data folder is checked only here, where the dialog is shown anyway.
+    const bool dataServes = named.dataPath || dataFolderProblem(p, s.dataPath).empty();
+    return NeededDialog{dataServes ? PathsAsked::OutputOnly : PathsAsked::Both, problem};
 }
 
 // Colours that would hide the screen count as damaged, whatever was read of them.
@@ -101,14 +115,12 @@ void loadConfiguration(Program& p) {
     auto file = openConfiguration(p);
     const bool sound = readVisibleSettings(p, *file);
     p.options.configurationRead = true;
-    // Folders named on the command line stand in for the stored ones; a damaged record needs
-    // the dialog only for what the command line does not give.
+    // Folders named on the command line stand in for the stored ones.
     const bool bothNamed = applyCommandLinePaths(p);
     offerCommandLineOutputFolder(p);
-    const std::string problem = commandLineProblem(p);
-    if (!problem.empty() || (!sound && !bothNamed)) {
+    if (const auto dialog = neededDialog(p, sound, bothNamed)) {
         p.io.bell.beep();
-        askPaths(p, *file, problem);
+        askPaths(p, *file, dialog->notice, dialog->asked);
         return;
     }
     switch (confirmPaths(p)) {

@@ -1,6 +1,9 @@
 #include "frame/path_dialog.h"
 
+#include <optional>
+
 #include "core/configuration.h"
+#include "core/control.h"
 #include "core/line_input.h"
 #include "core/program.h"
 #include "output/prompts.h"
@@ -16,6 +19,7 @@ constexpr const char* CONFIRM_QUESTION = "Is this what you want ( Y or n )? ";
 constexpr const char* DATA_PATH_QUESTION = "Which DRIVE/PATH will contain the PAF data files?";
 constexpr const char* PATH_FORMAT_TEXT = "Format:  d[:\\directory name\\]  where d = drive letter";
 constexpr const char* OUTPUT_PATH_QUESTION = "To which DRIVE/PATH do you want to save outputs? ";
+constexpr const char* ESC_HINT_TEXT = "Press Esc to quit KINSCOPE.";
 constexpr const char* CREATE_QUESTION = "Create it (Y or n)? ";
 constexpr const char* TOO_LONG_TEXT = "That path is too long to be kept: at most 78 characters.";
 constexpr const char* NO_FOLDER_TEXT = "There is no folder ";
@@ -57,9 +61,27 @@ bool fitsItsRecord(const std::string& path) {
     return path.size() < static_cast<std::size_t>(CFN_RECORD_LENGTH);
 }
 
+// A path question's answer. Esc leaves the program as "Q" at a welcome pause does: the
+// goodbye, with nothing of the dialog and no colour stored.
+std::string askAnswer(Program& p) {
+    const std::optional<std::string> typed = askLineUnlessEsc(p);
+    if (!typed) throw QuitProgram{false};
+    return textAnswer(*typed);
+}
+
+// The folder an answer names. Blanks typed after a name do not show on the screen: when the
+// folder as typed does not exist, the answer is taken without them.
+std::string answeredFolder(Program& p, std::string answer) {
+    std::string path = typedPath(p, answer);
+    const std::size_t kept = answer.find_last_not_of(" \t") + 1;  // 0 when all are blanks
+    if (kept == answer.size() || p.io.files.folderState(path) != FolderState::Missing) return path;
+    answer.erase(kept);
+    return typedPath(p, answer);
+}
+
 std::string askPath(Program& p) {
     for (;;) {
-        std::string path = typedPath(p, textAnswer(askLine(p)));
+        std::string path = answeredFolder(p, askAnswer(p));
         if (fitsItsRecord(path)) return path;
         refuse(p, TOO_LONG_TEXT);
     }
@@ -120,6 +142,10 @@ std::string outputFolderProblem(Program& p, const std::string& folder) {
 PathAnswer confirmPaths(Program& p) {
     Screen& screen = p.io.screen;
     for (;;) {
+        // Drawn on black, as the welcome screens were, unless the text colour would not show
+        // there; the path dialog that may follow keeps the same background.
+        screen.setBackground(
+            backgroundShowingText(p.settings.textColor, p.settings.backgroundColor));
         screen.clear();
         screen.locate(CONFIRM_ROW, 1);
         screen.setForeground(p.settings.textColor);
@@ -137,18 +163,25 @@ PathAnswer confirmPaths(Program& p) {
     }
 }
 
-void askPaths(Program& p, RecordFile& configuration, std::string_view notice) {
+void askPaths(Program& p, RecordFile& configuration, std::string_view notice, PathsAsked asked) {
     Screen& screen = p.io.screen;
     screen.clear();
     p.out.statusFlag = 0;
     if (!notice.empty()) printLine(screen, notice);
-    screen.newLine();
-    printLine(screen, DATA_PATH_QUESTION);
-    printLine(screen, PATH_FORMAT_TEXT);
-    p.settings.dataPath = askDataPath(p);
+    if (asked == PathsAsked::Both) {
+        screen.newLine();
+        printLine(screen, DATA_PATH_QUESTION);
+        printLine(screen, PATH_FORMAT_TEXT);
+        printLine(screen, ESC_HINT_TEXT);
+        p.settings.dataPath = askDataPath(p);
+    }
     screen.newLine();
     printLine(screen, OUTPUT_PATH_QUESTION);
+    printLine(screen, ESC_HINT_TEXT);
     p.settings.outputPath = askOutputPath(p);
-    configuration.write(CFN_DATA_PATH_RECORD, configurationRecord(p.settings.dataPath));
+    // A data path kept from before (the stored one, or one named for this run only) is not
+    // written again.
+    if (asked == PathsAsked::Both)
+        configuration.write(CFN_DATA_PATH_RECORD, configurationRecord(p.settings.dataPath));
     configuration.write(CFN_OUTPUT_PATH_RECORD, configurationRecord(p.settings.outputPath));
 }

@@ -7,6 +7,7 @@
 #include "core/configuration.h"
 #include "core/control.h"
 #include "core/program.h"
+#include "core/status_line.h"
 #include "frame/actions.h"
 #include "frame/database_open.h"
 #include "frame/load_configuration.h"
@@ -80,7 +81,6 @@ void resetRunState(Program& p) {
     out.screenLine = 0;
     out.printerLine = 0;
     out.recordCount = 0;
-    p.display.pendingAlert.clear();
 }
 
 void startUp(Program& p) {
@@ -158,6 +158,8 @@ void goodbye(Program& p, bool configurationRead) {
     Screen& screen = p.io.screen;
     const Settings& s = p.settings;
     screen.clear();
+    // The goodbye stands alone: no status text of the last screen stays below it.
+    clearStatusLine(p);
     screen.print(GOODBYE_TEXT);
     screen.newLine();
     if (s.printerMode == WIDE_PRINTER_MODE) {

@@ -38,9 +38,25 @@ const std::string& scratchFolder() {
 
 }  // namespace
 
+std::string ScratchFileSystem::makeFolder(std::string_view folder) {
+    // The folder with links and ".." resolved, ending in "/"; empty when that fails.
+    auto resolved = [](const std::string& path) {
+        std::error_code ec;
+        std::string text = fs::weakly_canonical(path, ec).string();
+        if (ec) return std::string();
+        if (!text.ends_with('/')) text += '/';
+        return text;
+    };
+    const std::string target = resolved(hostPath(folder));
+    const std::string scratch = resolved(currentDirectory());
+    if (scratch.empty() || !target.starts_with(scratch))
+        return "only folders inside the scratch folder are made";
+    return HostFileSystem::makeFolder(folder);
+}
+
 FuzzProgram::FuzzProgram()
     : folder(scratchFolder()),
-      files(folder, folder),
+      files(folder),
       program(Platform{screen, keyboard, bell, clock, memory, files, printer}) {
     for (const auto& entry : fs::directory_iterator(folder)) fs::remove_all(entry.path());
 }

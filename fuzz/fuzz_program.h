@@ -10,6 +10,14 @@
 
 #include "core/program.h"
 
+// The host file system rooted at the scratch folder, which makes folders only inside it: an
+// input that answers Y to the offer to make a folder never makes one elsewhere.
+class ScratchFileSystem : public HostFileSystem {
+  public:
+    explicit ScratchFileSystem(const std::string& folder) : HostFileSystem(folder, folder) {}
+    std::string makeFolder(std::string_view folder) override;
+};
+
 struct FuzzProgram {
     // Empties the scratch folder, so nothing of an earlier input is left there.
     FuzzProgram();
@@ -17,7 +25,7 @@ struct FuzzProgram {
     void put(const std::string& name, std::string_view bytes) const;
 
     const std::string& folder;
-    HostFileSystem files;
+    ScratchFileSystem files;
     Screen screen;
     ScriptedKeyboard keyboard;
     CountingBell bell;

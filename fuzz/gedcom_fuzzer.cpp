@@ -1,9 +1,12 @@
 // Reads the fuzz input as a GEDCOM file and, when it holds a family that fits, builds the
-// bytes of the six PAF files from it, as gedcom2paf does before writing them. The outline the
-// build reads first must agree with the family read whole: the same people and families, and
-// refused alike.
+// bytes of the six PAF files from it, as gedcom2paf does before writing them. The input also
+// goes through every character-set decoder, whatever its HEAD says: each must give valid
+// UTF-8 from any bytes. (The reading folds the letters of the decoding it chose.) The outline
+// the build reads first must agree with the family read whole: the same people and families,
+// and refused alike.
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <string_view>
 
 #include "paf/database.h"
@@ -11,8 +14,19 @@
 #include "tools/gedcom2paf/family_tree.h"
 #include "tools/gedcom2paf/gedcom_outline.h"
 #include "tools/gedcom2paf/gedcom_reader.h"
+#include "tools/gedcom2paf/text_encoding.h"
 
 namespace {
+constexpr TextEncoding DECODED_ENCODINGS[] = {TextEncoding::UTF16_LE, TextEncoding::UTF16_BE,
+                                              TextEncoding::ANSEL, TextEncoding::ANSI,
+                                              TextEncoding::CP437};
+
+void decodeEveryWay(std::string_view bytes) {
+    for (TextEncoding encoding : DECODED_ENCODINGS) {
+        if (!isValidUtf8(decodeToUtf8(bytes, encoding))) std::abort();
+    }
+}
+
 // The people and families of the outline, or -1 when it refuses the file.
 std::pair<long, long> outlineCounts(std::string_view text) {
     try {
@@ -29,6 +43,7 @@ std::pair<long, long> outlineCounts(std::string_view text) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
+    decodeEveryWay(text);
     const std::pair<long, long> outlined = outlineCounts(text);
     try {
         const FamilyTree tree = readFamilyTree(readGedcom(text));

@@ -6,7 +6,8 @@
 set -u
 BUILD_DIR=$1
 SECONDS_EACH=$2
-FUZZERS="database gedcom key_decoder configuration help"
+FUZZERS="database gedcom key_decoder configuration help folder_names"
+FUZZERS="$FUZZERS sort_store report_file"
 SEEDS=$(dirname "$0")/corpus
 HANG_SECONDS=10
 # A regression run keeps its own logs, so it can run beside a long one.

@@ -133,5 +133,7 @@ void identifyMenu(Program& p) {
         } else if (choice == "D") {
             dateSearch(p);
         }
+        // The menu comes back: a list's running title or a search's last find is over.
+        clearStatusLine(p);
     }
 }

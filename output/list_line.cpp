@@ -9,6 +9,7 @@
 #include "output/output_files.h"
 #include "output/output_options.h"
 #include "output/router.h"
+#include "platform/report_encoding.h"
 
 namespace {
 
@@ -61,6 +62,22 @@ void joinLine(std::string& line, const ListItemValues& items, std::span<const in
     }
 }
 
+// The --utf8 KINSCOPE.DTA record by RFC 4180: the items as in the code-page-437 record, each
+// quoted where it holds a comma or a double quote, so a name with a comma keeps the columns of
+// its row. Each field is followed by the separator as there, so every record of the file has
+// the same fields whichever encoding wrote it.
+void joinCsvRecord(std::string& record, std::string& field, const ListItemValues& items,
+                   std::span<const int> order) {
+    record.clear();
+    for (int row : orderedRows(order)) {
+        field.assign(
+            static_cast<std::size_t>(HeadingItemTable[static_cast<std::size_t>(row)].columns), ' ');
+        putItem(field.data(), items, row);
+        appendCsvField(record, field);
+        record += SPREADSHEET_SEPARATOR;
+    }
+}
+
 }  // namespace
 
 void emitListLine(Program& p, const ListItemValues& items, int count, int& screenLine,
@@ -86,7 +103,11 @@ void emitListLine(Program& p, const ListItemValues& items, int count, int& scree
     if (s.asciiFileMode > 0)
         writeAsciiLine(p, s.asciiFileMode == ASCII_FILE_80_COLUMNS ? line80 : line130);
     if (s.spreadsheetFileOn == 1) {
-        joinLine(texts.spreadsheet, items, h.listOrder130, SPREADSHEET_SEPARATOR);
+        if (p.options.utf8) {
+            joinCsvRecord(texts.spreadsheet, texts.spreadsheetField, items, h.listOrder130);
+        } else {
+            joinLine(texts.spreadsheet, items, h.listOrder130, SPREADSHEET_SEPARATOR);
+        }
         writeSpreadsheetLine(p, texts.spreadsheet);
     }
 }

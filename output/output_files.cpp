@@ -13,12 +13,16 @@ namespace {
 constexpr char FORM_FEED = 12;
 constexpr const char* NOT_OPENED = " not opened: ";
 constexpr const char* NOT_WRITTEN = " not written, switched off: ";
+constexpr const char* IN_USE = " is in use by another KINSCOPE run";
+constexpr const char* PARTIAL_CUT = " ended inside a character; the broken end was cut off";
 
-// The four bytes that would break a report file's lines, made blanks where they stand.
+// The bytes that would break a report file's lines or hide its text, made blanks where they
+// stand.
 void blankControlBytes(std::string& bytes) {
-    constexpr char LINE_FEED = 10, CARRIAGE_RETURN = 13, END_OF_FILE_MARK = 26;
+    constexpr char NUL = 0, LINE_FEED = 10, CARRIAGE_RETURN = 13, END_OF_FILE_MARK = 26;
     for (char& c : bytes) {
-        if (c == LINE_FEED || c == CARRIAGE_RETURN || c == FORM_FEED || c == END_OF_FILE_MARK)
+        if (c == NUL || c == LINE_FEED || c == CARRIAGE_RETURN || c == FORM_FEED ||
+            c == END_OF_FILE_MARK)
             c = ' ';
     }
 }
@@ -27,34 +31,30 @@ ReportEncoding encodingOf(const Program& p) {
     return p.options.utf8 ? ReportEncoding::Utf8 : ReportEncoding::Cp437;
 }
 
-std::string reason(const FatalError& error) {
-    return error.detail().empty() ? error.operation() + " failed" : error.detail();
-}
-
 // A file that cannot be used is named on the status line; the run goes on without it.
-void alert(Program& p, const std::string& text) {
-    p.display.statusText = text;
-    p.display.pendingAlert = text;
-    showStatusAlert(p);
+// Several at once are named in turn.
+void alert(Program& p, std::string text) {
+    queueAlert(p, std::move(text));
 }
 
-// False, with the alert shown, when the file cannot be opened or holds text of the other
-// encoding (it is then left as it is).
+// The alert for a file that failed: held by another run, or the step that failed and why.
+std::string failureAlert(const char* name, const char* step, const FatalError& error) {
+    if (dynamic_cast<const FileInUse*>(&error) != nullptr) return name + std::string(IN_USE);
+    return name + std::string(step) + failureReason(error);
+}
+
+// False, with the alert shown, when the file cannot be opened, another run holds it, or it
+// holds text of the other encoding (it is then left as it is).
 bool openFile(Program& p, std::unique_ptr<AppendFile>& file, const char* name) {
     const std::string path = p.settings.outputPath + name;
     try {
-        const auto existing = p.io.files.readWhole(path);
-        if (existing && holdsOtherEncoding(*existing, encodingOf(p))) {
-            alert(p, std::string(name) + NOT_OPENED + "it holds text that is not " +
-                         encodingName(encodingOf(p)));
-            return false;
-        }
-        file = p.io.files.openAppend(path);
-        return true;
+        file = p.io.files.openAppend(path, encodingOf(p));
     } catch (const FatalError& error) {
-        alert(p, name + std::string(NOT_OPENED) + reason(error));
+        alert(p, failureAlert(name, NOT_OPENED, error));
         return false;
     }
+    if (file->partialCharacterCut()) alert(p, name + std::string(PARTIAL_CUT));
+    return true;
 }
 
 // A switch that is on always has its file open; opening here keeps that true even when a
@@ -79,7 +79,7 @@ void writeLine(Program& p, std::unique_ptr<AppendFile>& file, const char* name, 
     } catch (const FatalError& error) {
         file.reset();
         mode = 0;
-        alert(p, name + std::string(NOT_WRITTEN) + reason(error));
+        alert(p, failureAlert(name, NOT_WRITTEN, error));
     }
 }
 
@@ -91,7 +91,7 @@ void flushFile(Program& p, std::unique_ptr<AppendFile>& file, const char* name, 
     } catch (const FatalError& error) {
         file.reset();
         mode = 0;
-        alert(p, name + std::string(NOT_WRITTEN) + reason(error));
+        alert(p, failureAlert(name, NOT_WRITTEN, error));
     }
 }
 
@@ -106,7 +106,13 @@ void printerFailed(Program& p, const FatalError& error) {
     p.io.printer.close();
     p.io.printer.setLineWidth(PRINTER_NARROW_WIDTH);
     p.settings.printerMode = 0;
-    alert(p, PRINTER_SPOOL_NAME + std::string(NOT_WRITTEN) + reason(error));
+    alert(p, failureAlert(PRINTER_SPOOL_NAME, NOT_WRITTEN, error));
+}
+
+// The spool, opened for the last step, had a broken UTF-8 character cut off its end: said once.
+void notePartialCharacterCut(Program& p) {
+    if (p.io.printer.takePartialCharacterCut())
+        alert(p, PRINTER_SPOOL_NAME + std::string(PARTIAL_CUT));
 }
 
 }  // namespace
@@ -160,11 +166,12 @@ void writeSpreadsheetLine(Program& p, std::string_view text) {
 bool openPrinter(Program& p) {
     try {
         p.io.printer.open();
-        return true;
     } catch (const FatalError& error) {
-        alert(p, PRINTER_SPOOL_NAME + std::string(NOT_OPENED) + reason(error));
+        alert(p, failureAlert(PRINTER_SPOOL_NAME, NOT_OPENED, error));
         return false;
     }
+    notePartialCharacterCut(p);
+    return true;
 }
 
 namespace {
@@ -174,7 +181,9 @@ void sendToPrinter(Program& p, const std::string& bytes) {
         p.io.printer.send(bytes);
     } catch (const FatalError& error) {
         printerFailed(p, error);
+        return;
     }
+    notePartialCharacterCut(p);
 }
 
 }  // namespace

@@ -8,8 +8,9 @@ inline constexpr const char* ASCII_FILE_NAME = "KINSCOPE.OUT";
 inline constexpr const char* SPREADSHEET_FILE_NAME = "KINSCOPE.DTA";
 inline constexpr const char* LINE_END = "\r\n";
 
-// A file that cannot be opened or written is named on the status line with the reason: an
-// open gives false, a failed write switches its output off; the run goes on either way.
+// A file that cannot be opened or written is named on the status line with the reason (each
+// failed file in turn): an open gives false, a failed write switches its output off; the run
+// goes on either way. A file another KINSCOPE run holds is not opened.
 bool openAsciiFile(Program& p);  // outputPath + KINSCOPE.OUT, appended
 void closeAsciiFile(Program& p);
 bool openSpreadsheetFile(Program& p);
@@ -22,14 +23,14 @@ void closeOutputFiles(Program& p);
 // failed write.
 void flushReportFiles(Program& p);
 void flushPrinter(Program& p);
-// The report lines: text + CR LF. A line end (10, 13), form feed (12) or end-of-file mark (26)
-// in the text, which only database text can bring, is written as a blank: in a report file it
-// would break the line or cut the file at the next append. With --utf8 the files get UTF-8 and
-// LF line ends instead.
+// The report lines: text + CR LF. A NUL (0), line end (10, 13), form feed (12) or end-of-file
+// mark (26) in the text, which only database text can bring, is written as a blank: in a report
+// file it would hide text, break the line or cut the file at the next append. With --utf8 the
+// files get UTF-8 and LF line ends instead.
 void writeAsciiLine(Program& p, std::string_view text);
 void writeSpreadsheetLine(Program& p, std::string_view text);
 bool openPrinter(Program& p);                       // LPT1.PRN, before printing
 void printLine(Program& p, std::string_view text);  // to the printer
 void printFormFeed(Program& p);                     // character 12 + CR LF to the printer
-// The text as report files receive it, the four bytes above made blanks.
+// The text as report files receive it, the five bytes above made blanks.
 std::string reportFileText(std::string_view text);

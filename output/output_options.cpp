@@ -136,12 +136,6 @@ void drawMenu(Program& p, const OptionLines& lines, int highlighted) {
         p.display.statusText = PRINTER_WARNING;
         showStatusBlinking(p);
     }
-    // A file that just failed stays named until the menu is drawn once more.
-    if (!p.display.pendingAlert.empty()) {
-        p.display.statusText = p.display.pendingAlert;
-        p.display.pendingAlert.clear();
-        showStatusAlert(p);
-    }
 }
 
 // Reads keys by the bar-menu rules until one names a choice; the arrows move the highlight.
@@ -246,7 +240,8 @@ void togglePrinter(Program& p) {
             mode = OUTPUT_OFF;
             p.io.printer.setLineWidth(PRINTER_NARROW_WIDTH);
             printLine(p, std::string(1, CONDENSED_OFF));
-            flushPrinter(p);  // all that was printed is in the spool once it is off
+            flushPrinter(p);       // all that was printed is in the spool once it is off
+            p.io.printer.close();  // and another run may print into it
             break;
     }
 }

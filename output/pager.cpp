@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "core/configuration.h"
 #include "core/number_text.h"
 #include "core/program.h"
 #include "core/screen_blocks.h"
@@ -41,18 +42,9 @@ void showPrompt(Program& p) {
     screen.print(prompt);
 }
 
-}  // namespace
-
-void showScreenHeading(Program& p) {
-    p.io.screen.print(p.out.reportKind == REPORT_KIND_SELECT_SORT ? p.headings.heading80
-                                                                  : p.out.reportTitle);
-    p.io.screen.newLine();
-}
-
-void pageScreen(Program& p, int count, int& /*line*/, int& page, std::string& key) {
+// The keys at a stop, until one lets the output go on or quits.
+void answerStop(Program& p, std::string& key) {
     PageHistory& h = p.pages;
-    ++page;
-    storeScreenPage(p, count);
     for (;;) {
         showPrompt(p);
         key = keyUpperCase(p.io.keyboard.readKey());
@@ -74,6 +66,24 @@ void pageScreen(Program& p, int count, int& /*line*/, int& page, std::string& ke
             }
         }
     }
+}
+
+}  // namespace
+
+void showScreenHeading(Program& p) {
+    p.io.screen.print(p.out.reportKind == REPORT_KIND_SELECT_SORT ? p.headings.heading80
+                                                                  : p.out.reportTitle);
+    p.io.screen.newLine();
+}
+
+void pageScreen(Program& p, int count, int& /*line*/, int& page, std::string& key) {
+    ++page;
+    storeScreenPage(p, count);
+    answerStop(p, key);
+    // The prompt leaves the background black for what follows the stop; a text colour that
+    // would not show there is drawn on the chosen background instead.
+    const Settings& s = p.settings;
+    p.io.screen.setBackground(backgroundShowingText(s.textColor, s.backgroundColor));
 }
 
 void showStoredPage(Program& p) {

@@ -70,7 +70,9 @@ void suppressScreenPaging(Program& p) {
 }
 
 void countScreenLine(Program& p, int count, int& line, int& page, std::string& key, int rows) {
-    line += rows;
+    // A stretch without stops (line below 0) runs for a number of lines, however wide; once the
+    // pager counts toward a stop, a line counts the rows it takes.
+    line += line < 0 ? 1 : rows;
     if (line <= PAGER_LINES) return;
     stopAndStartPage(p, count, line, page, key);
 }
@@ -78,13 +80,16 @@ void countScreenLine(Program& p, int count, int& line, int& page, std::string& k
 void showCountedLine(Program& p, std::string_view text, int count, int& line, int& page,
                      std::string& key) {
     const int rows = screenRows(text.size());
-    // Below a stop the cursor stands on row line + 1; the last row a line may end on without
-    // scrolling is row 23, the last row a stop keeps.
-    if (line > 1 && line + rows > LAST_KEPT_ROW) {
+    Screen& screen = p.io.screen;
+    // Below a stop the heading is line 1 and the cursor stands on row line + 1; the last row a
+    // line may end on without scrolling is row 23, the last row a stop keeps. Once the screen
+    // scrolls (after a stretch without stops) the counted rows stand right above the cursor on
+    // row 24, and the stop keeps 22 of them.
+    const int lastLine = screen.cursorRow() == SCROLL_ROWS ? STORED_PAGE_ROWS : LAST_KEPT_ROW;
+    if (line > 1 && line + rows > lastLine) {
         stopAndStartPage(p, count, line, page, key);
         if (key == "Q") return;
     }
-    Screen& screen = p.io.screen;
     screen.print(text);
     screen.newLine();
     countScreenLine(p, count, line, page, key, rows);

@@ -6,7 +6,11 @@ FatalError::FatalError(std::string operation, std::string place, std::string det
       place_(std::move(place)),
       detail_(std::move(detail)) {}
 
+std::string failureReason(const FatalError& error) {
+    return error.detail().empty() ? error.operation() + " failed" : error.detail();
+}
+
 std::string fatalReport(const FatalError& error) {
-    std::string what = error.detail().empty() ? error.operation() + " failed" : error.detail();
-    return "KINSCOPE: " + what + " (" + error.operation() + ", " + error.place() + ")";
+    return "KINSCOPE: " + failureReason(error) + " (" + error.operation() + ", " + error.place() +
+           ")";
 }

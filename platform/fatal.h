@@ -18,5 +18,7 @@ class FatalError : public std::runtime_error {
     std::string detail_;
 };
 
+// What failed: the detail, or "<operation> failed" when there is none.
+std::string failureReason(const FatalError& error);
 // The one-line report of the failure: "KINSCOPE: <what failed> (<operation>, <place>)".
 std::string fatalReport(const FatalError& error);

@@ -1,11 +1,14 @@
 #include "platform/files.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -14,13 +17,10 @@
 #include "platform/cp437.h"
 #include "platform/fatal.h"
 #include "platform/held_back_bytes.h"
-#include "platform/mapped_records.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-constexpr char END_OF_FILE_MARK = 0x1A;
-constexpr long END_MARK_WINDOW = 256;
 constexpr mode_t NEW_FILE_MODE = 0644;
 constexpr const char* FIND_OPERATION = "find";  // a name that two entries could be
 
@@ -80,8 +80,6 @@ bool holdsNul(std::string_view path) {
     return path.find('\0') != std::string_view::npos;
 }
 
-void cutAtEndMark(int fd, const std::string& path);
-
 std::string hostHomeDirectory() {
     const char* home = std::getenv("HOME");
     return home != nullptr && *home != '\0' ? home : "/";
@@ -101,6 +99,39 @@ class FdHolder {
     std::string path_;
 };
 
+// Reads up to size bytes from offset on; fewer only where the file ends. Fatal on failure.
+std::size_t readAt(int fd, const std::string& path, char* into, std::size_t size, off_t offset) {
+    std::size_t got = 0;
+    while (got < size) {
+        const ssize_t n = ::pread(fd, into + got, size - got, offset + static_cast<off_t>(got));
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) throw FatalError("read", path, errorText());
+        if (n == 0) break;
+        got += static_cast<std::size_t>(n);
+    }
+    return got;
+}
+
+// Writes all the bytes from offset on; fatal on failure.
+void writeAt(int fd, const std::string& path, std::string_view bytes, off_t offset) {
+    std::size_t put = 0;
+    while (put < bytes.size()) {
+        const ssize_t n =
+            ::pwrite(fd, bytes.data() + put, bytes.size() - put, offset + static_cast<off_t>(put));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) throw FatalError("write", path, errorText());
+        put += static_cast<std::size_t>(n);
+    }
+}
+
+// A record of the right length goes out as it stands; others are cut or NUL-filled in room.
+std::string_view fittedRecord(std::string_view bytes, std::size_t length, std::string& room) {
+    if (bytes.size() == length) return bytes;
+    room.assign(bytes.substr(0, length));
+    room.resize(length, '\0');
+    return room;
+}
+
 class HostRecordFile : public RecordFile, private FdHolder {
   public:
     HostRecordFile(int fd, std::string path, int recordLength, bool writable)
@@ -115,43 +146,97 @@ class HostRecordFile : public RecordFile, private FdHolder {
     void readInto(long recordNumber, std::string& record) override {
         record.assign(static_cast<std::size_t>(recordLength_), '\0');
         if (fd_ < 0 || recordNumber < 1) return;
-        off_t offset = static_cast<off_t>(recordNumber - 1) * recordLength_;
-        std::size_t got = 0;
-        while (got < record.size()) {
-            ssize_t n = ::pread(fd_, record.data() + got, record.size() - got,
-                                offset + static_cast<off_t>(got));
-            if (n < 0 && errno == EINTR) continue;
-            if (n < 0) throw FatalError("read", path_, errorText());
-            if (n == 0) break;  // beyond the end: the rest stays NUL
-            got += static_cast<std::size_t>(n);
-        }
+        // Beyond the end the rest stays NUL.
+        readAt(fd_, path_, record.data(), record.size(),
+               static_cast<off_t>(recordNumber - 1) * recordLength_);
     }
 
     void write(long recordNumber, std::string_view bytes) override {
         if (!writable_ || recordNumber < 1) throw FatalError("write", path_);
-        const auto length = static_cast<std::size_t>(recordLength_);
-        // A record of the right length goes out as it stands; others are cut or NUL-filled.
-        std::string fitted;
-        if (bytes.size() != length) {
-            fitted.assign(bytes.substr(0, length));
-            fitted.resize(length, '\0');
-            bytes = fitted;
-        }
-        const std::string_view record = bytes;
-        off_t offset = static_cast<off_t>(recordNumber - 1) * recordLength_;
-        std::size_t put = 0;
-        while (put < record.size()) {
-            ssize_t n = ::pwrite(fd_, record.data() + put, record.size() - put,
-                                 offset + static_cast<off_t>(put));
-            if (n < 0 && errno == EINTR) continue;
-            if (n <= 0) throw FatalError("write", path_, errorText());
-            put += static_cast<std::size_t>(n);
-        }
+        std::string room;
+        writeAt(fd_, path_, fittedRecord(bytes, static_cast<std::size_t>(recordLength_), room),
+                static_cast<off_t>(recordNumber - 1) * recordLength_);
     }
 
   private:
     int recordLength_;
     bool writable_;
+};
+
+constexpr const char* CUT_SHORT_TEXT = "the file was cut short while in use";
+constexpr const char* CHANGED_TEXT = "the file was changed while in use";
+constexpr const char* REMOVED_TEXT = "the file was removed while in use";
+constexpr const char* IN_USE_TEXT = "in use by another KINSCOPE run";
+
+// A record file made by this run: it reads back only what it wrote, so before every transfer
+// it checks the file against the length it wrote, and a read that comes short or brings other
+// bytes than were written there is damage too. Somebody else cutting, lengthening, removing or
+// overwriting the file ends the run with a fatal error instead of records of NULs or of another
+// file read as if they were sound.
+class HostWorkFile : public RecordFile, private FdHolder {
+  public:
+    HostWorkFile(int fd, std::string path, int recordLength)
+        : FdHolder(fd, std::move(path)), recordLength_(static_cast<std::size_t>(recordLength)) {}
+
+    std::string read(long recordNumber) override {
+        std::string record;
+        readInto(recordNumber, record);
+        return record;
+    }
+
+    // A record that was never written, beyond the length written, reads as NULs.
+    void readInto(long recordNumber, std::string& record) override {
+        checkUnchanged("read");
+        record.assign(recordLength_, '\0');
+        if (recordNumber < 1) return;
+        const off_t offset = offsetOf(recordNumber);
+        if (offset >= length_) return;
+        const auto wanted = std::min(recordLength_, static_cast<std::size_t>(length_ - offset));
+        if (readAt(fd_, path_, record.data(), wanted, offset) < wanted)
+            throw FatalError("read", path_, CUT_SHORT_TEXT);
+        const auto index = static_cast<std::size_t>(recordNumber - 1);
+        if (index < writtenSums_.size() && writtenSums_[index] &&
+            *writtenSums_[index] != contentSum(record))
+            throw FatalError("read", path_, CHANGED_TEXT);
+    }
+
+    void write(long recordNumber, std::string_view bytes) override {
+        checkUnchanged("write");
+        if (recordNumber < 1) throw FatalError("write", path_);
+        std::string room;
+        const std::string_view record = fittedRecord(bytes, recordLength_, room);
+        const off_t offset = offsetOf(recordNumber);
+        writeAt(fd_, path_, record, offset);
+        length_ = std::max(length_, offset + static_cast<off_t>(record.size()));
+        const auto index = static_cast<std::size_t>(recordNumber - 1);
+        if (index >= writtenSums_.size()) writtenSums_.resize(index + 1);
+        writtenSums_[index] = contentSum(record);
+    }
+
+  private:
+    off_t offsetOf(long recordNumber) const {
+        return static_cast<off_t>(recordNumber - 1) * static_cast<off_t>(recordLength_);
+    }
+
+    void checkUnchanged(const char* operation) const {
+        struct stat info;
+        if (::fstat(fd_, &info) != 0) throw FatalError(operation, path_, errorText());
+        if (info.st_nlink == 0) throw FatalError(operation, path_, REMOVED_TEXT);
+        if (info.st_size < length_) throw FatalError(operation, path_, CUT_SHORT_TEXT);
+        if (info.st_size > length_) throw FatalError(operation, path_, CHANGED_TEXT);
+    }
+
+    // FNV-1a over the record's bytes: enough to tell another file's bytes from this run's.
+    static std::uint64_t contentSum(std::string_view bytes) {
+        constexpr std::uint64_t OFFSET_BASIS = 14695981039346656037ULL, PRIME = 1099511628211ULL;
+        std::uint64_t sum = OFFSET_BASIS;
+        for (const char c : bytes) sum = (sum ^ static_cast<unsigned char>(c)) * PRIME;
+        return sum;
+    }
+
+    std::size_t recordLength_;
+    off_t length_ = 0;  // the file's length as this run wrote it
+    std::vector<std::optional<std::uint64_t>> writtenSums_;  // of each record written, from 1
 };
 
 class HostAppendFile : public AppendFile, private FdHolder {
@@ -165,16 +250,30 @@ class HostAppendFile : public AppendFile, private FdHolder {
         }
     }
 
-    void positionAtEnd() {
-        cutAtEndMark(fd_, path_);
-        if (::lseek(fd_, 0, SEEK_END) < 0) throw FatalError("seek", path_, errorText());
+    // Judges the existing end from its last part only and cuts what is to go.
+    void prepareEnd(ReportEncoding encoding) {
+        struct stat info;
+        if (::fstat(fd_, &info) != 0) throw FatalError("open", path_, errorText());
+        const off_t size = S_ISREG(info.st_mode) ? info.st_size : 0;
+        const off_t start = std::max<off_t>(0, size - static_cast<off_t>(END_CHECK_BYTES));
+        std::string tail(static_cast<std::size_t>(size - start), '\0');
+        tail.resize(readAt(fd_, path_, tail.data(), tail.size(), start));
+        const ExistingEnd end = judgeExistingEnd(tail, start == 0, encoding);
+        if (end.otherEncoding)
+            throw FatalError("append to", path_,
+                             std::string("it holds text that is not ") + encodingName(encoding));
+        if (end.cut > 0 && ::ftruncate(fd_, start + static_cast<off_t>(tail.size() - end.cut)) != 0)
+            throw FatalError("write", path_, errorText());
+        partialCharacterCut_ = end.partialCharacter;
     }
 
     void write(std::string_view bytes) override { heldBack_.add(bytes); }
     void flush() override { heldBack_.writeOut(); }
+    bool partialCharacterCut() const override { return partialCharacterCut_; }
 
   private:
     HeldBackBytes heldBack_;
+    bool partialCharacterCut_ = false;
 };
 
 // The descriptor, or -1 with errno telling why.
@@ -198,19 +297,26 @@ bool isRegularFile(const std::string& path) {
     return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
-// Cuts the file at the first end-of-file mark within its last 256 bytes.
-void cutAtEndMark(int fd, const std::string& path) {
-    off_t size = ::lseek(fd, 0, SEEK_END);
-    if (size < 0) throw FatalError("seek", path, errorText());
-    off_t start = size > END_MARK_WINDOW ? size - END_MARK_WINDOW : 0;
-    std::string tail(static_cast<std::size_t>(size - start), '\0');
-    if (!tail.empty() &&
-        ::pread(fd, tail.data(), tail.size(), start) != static_cast<ssize_t>(tail.size()))
-        throw FatalError("read", path, errorText());
-    std::size_t mark = tail.find(END_OF_FILE_MARK);
-    if (mark == std::string::npos) return;
-    if (::ftruncate(fd, start + static_cast<off_t>(mark)) != 0)
-        throw FatalError("write", path, errorText());
+// Takes the run's exclusive lock on the open file; the kernel lets go of it however the
+// process ends. FileInUse, fd closed, when another run holds it. A file system that keeps no
+// locks leaves the file unlocked rather than unwritable.
+void holdForThisRun(int fd, const std::string& path) {
+    int result;
+    do {
+        result = ::flock(fd, LOCK_EX | LOCK_NB);
+    } while (result != 0 && errno == EINTR);
+    if (result == 0 || errno != EWOULDBLOCK) return;
+    ::close(fd);
+    throw FileInUse("open", path, IN_USE_TEXT);
+}
+
+// True while the path still names the open file: a run that removes its work file does so
+// before it lets go of the lock, so a lock won on a file removed meanwhile is no lock on the
+// name.
+bool stillNamed(int fd, const std::string& path) {
+    struct stat open, named;
+    return ::fstat(fd, &open) == 0 && ::stat(path.c_str(), &named) == 0 &&
+           open.st_dev == named.st_dev && open.st_ino == named.st_ino;
 }
 }  // namespace
 
@@ -288,23 +394,39 @@ std::unique_ptr<RecordFile> HostFileSystem::openRecords(std::string_view dosPath
 std::unique_ptr<RecordFile> HostFileSystem::createRecords(std::string_view dosPath,
                                                           int recordLength) {
     std::string path = hostPath(dosPath);
-    // The sort reads its work file block by block: reads that leave the access time alone
-    // cost less. Only the file's owner may ask for that; anyone else opens it as usual.
-    constexpr int CREATE = O_RDWR | O_CREAT | O_TRUNC;
-    int fd = tryOpen(path, CREATE | O_NOATIME);
-    if (fd < 0 && errno == EPERM) fd = tryOpen(path, CREATE);
-    if (fd < 0) throw FatalError("open", path, errorText());
-    // Block transfers through a mapping of the file cost no system call each; where room cannot
-    // be reserved ahead, a full disk would only show when a page is written back, so there each
-    // transfer stays a read or write of the file.
-    if (auto mapped = openMappedRecords(fd, path, recordLength)) return mapped;
-    return std::make_unique<HostRecordFile>(fd, path, recordLength, true);
+    // Emptied only once it is held: another run's file is not to be touched.
+    constexpr int CREATE = O_RDWR | O_CREAT;
+    constexpr int TRIES = 3;  // a file removed between the open and the lock is opened anew
+    for (int tries = 0;; ++tries) {
+        // The sort reads its work file block by block: reads that leave the access time alone
+        // cost less. Only the file's owner may ask for that; anyone else opens it as usual.
+        int fd = tryOpen(path, CREATE | O_NOATIME);
+        if (fd < 0 && errno == EPERM) fd = tryOpen(path, CREATE);
+        if (fd < 0) throw FatalError("open", path, errorText());
+        holdForThisRun(fd, path);
+        if (!stillNamed(fd, path)) {
+            ::close(fd);
+            if (tries + 1 < TRIES) continue;
+            throw FatalError("open", path, REMOVED_TEXT);
+        }
+        if (::ftruncate(fd, 0) != 0) {
+            // Held by this run, so no other run's file: it is not left behind.
+            const std::string detail = errorText();
+            ::unlink(path.c_str());
+            ::close(fd);
+            throw FatalError("open", path, detail);
+        }
+        return std::make_unique<HostWorkFile>(fd, path, recordLength);
+    }
 }
 
-std::unique_ptr<AppendFile> HostFileSystem::openAppend(std::string_view dosPath) {
+std::unique_ptr<AppendFile> HostFileSystem::openAppend(std::string_view dosPath,
+                                                       ReportEncoding encoding) {
     std::string path = hostPath(dosPath);
-    auto file = std::make_unique<HostAppendFile>(openFile(path, O_RDWR | O_CREAT), path);
-    file->positionAtEnd();
+    const int fd = openFile(path, O_RDWR | O_APPEND | O_CREAT);
+    holdForThisRun(fd, path);
+    auto file = std::make_unique<HostAppendFile>(fd, path);
+    file->prepareEnd(encoding);
     return file;
 }
 
@@ -355,4 +477,8 @@ std::string HostFileSystem::makeFolder(std::string_view folder) {
     std::error_code ec;
     fs::create_directories(hostPath(folder), ec);
     return ec ? ec.message() : std::string();
+}
+
+void ignoreFileSizeSignal() {
+    std::signal(SIGXFSZ, SIG_IGN);
 }

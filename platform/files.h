@@ -9,6 +9,16 @@
 #include <string>
 #include <string_view>
 
+#include "platform/fatal.h"
+#include "platform/report_encoding.h"
+
+// A file that another KINSCOPE run holds: the run keeps an exclusive lock on each report file
+// and on its sort work file while it is open, and the file is then left as it is.
+class FileInUse : public FatalError {
+  public:
+    using FatalError::FatalError;
+};
+
 // A file of fixed-length records, numbered from 1. A record beyond the end reads as NULs.
 class RecordFile {
   public:
@@ -20,15 +30,18 @@ class RecordFile {
     virtual void write(long recordNumber, std::string_view bytes) = 0;
 };
 
-// A text file opened for appending. If an end-of-file mark (0x1A) stands within the last
-// 256 bytes of the existing file, writing starts at the first such mark. Written bytes are
-// held back and reach the file at flush(), when the buffer fills, when the file is closed
-// (its destructor, which never throws) and when a signal ends the program.
+// A report file opened for appending: every write goes to the file's end as it is then, so
+// what another writer appended meanwhile is never overwritten. Its existing end is judged as
+// judgeExistingEnd says (an end-of-file mark in code page 437, a character cut off in UTF-8).
+// Written bytes are held back and reach the file at flush(), when the buffer fills, when the
+// file is closed (its destructor, which never throws) and when a signal ends the program.
 class AppendFile {
   public:
     virtual ~AppendFile() = default;
     virtual void write(std::string_view bytes) = 0;  // fatal on failure
     virtual void flush() = 0;                        // fatal on failure
+    // True when opening cut off a character the UTF-8 file ended inside.
+    virtual bool partialCharacterCut() const { return false; }
 };
 
 // What a folder path names on the host.
@@ -50,10 +63,18 @@ class FileSystem {
     // Null when ReadWriteExisting is asked for a file that does not exist.
     virtual std::unique_ptr<RecordFile> openRecords(std::string_view dosPath, int recordLength,
                                                     RecordAccess access) = 0;
-    // Creates the file empty (or empties it) for reading and writing records.
+    // Creates the file empty (or empties it) for reading and writing records, held for this
+    // run while it is open (FileInUse when another run holds it). Only what was written is
+    // read back: every read and write first checks that the file is still there with the
+    // length written, and a file cut short, lengthened or removed meanwhile, or a short read,
+    // is a FatalError.
     virtual std::unique_ptr<RecordFile> createRecords(std::string_view dosPath,
                                                       int recordLength) = 0;
-    virtual std::unique_ptr<AppendFile> openAppend(std::string_view dosPath) = 0;
+    // Opens (or creates) a report file for appending text of the encoding, held for this run
+    // while it is open (FileInUse when another run holds it). A file that holds text of the
+    // other encoding is left as it is (FatalError).
+    virtual std::unique_ptr<AppendFile> openAppend(std::string_view dosPath,
+                                                   ReportEncoding encoding) = 0;
     virtual void remove(std::string_view dosPath) = 0;
 
     // A path typed the Linux way ("/srv/paf", "~/paf", "paf/2024") made absolute, case and
@@ -78,7 +99,8 @@ class HostFileSystem : public FileSystem {
     std::unique_ptr<RecordFile> openRecords(std::string_view dosPath, int recordLength,
                                             RecordAccess access) override;
     std::unique_ptr<RecordFile> createRecords(std::string_view dosPath, int recordLength) override;
-    std::unique_ptr<AppendFile> openAppend(std::string_view dosPath) override;
+    std::unique_ptr<AppendFile> openAppend(std::string_view dosPath,
+                                           ReportEncoding encoding) override;
     void remove(std::string_view dosPath) override;
     std::string absoluteFolder(std::string_view typed) const override;
     FolderState folderState(std::string_view folder) const override;
@@ -90,3 +112,7 @@ class HostFileSystem : public FileSystem {
     std::string currentDirectory_;
     std::string homeDirectory_;
 };
+
+// A write beyond the process's file-size limit (ulimit -f) then fails as any other write does,
+// instead of the signal ending the program with its held-back lines unwritten.
+void ignoreFileSizeSignal();

@@ -2,9 +2,9 @@
 
 namespace {
 constexpr unsigned char FIRST_TYPED_CHARACTER = 32;
-}
 
-std::string enterLine(Screen& screen, Keyboard& keyboard) {
+// The line typed up to Enter; nothing when escEnds and Esc comes before Enter.
+std::optional<std::string> readTypedLine(Screen& screen, Keyboard& keyboard, bool escEnds) {
     std::string text;
     for (;;) {
         std::string key = keyboard.readKey();
@@ -14,6 +14,7 @@ std::string enterLine(Screen& screen, Keyboard& keyboard) {
             screen.newLine();
             return text;
         }
+        if (c == KEY_ESC && escEnds) return std::nullopt;
         if (c == KEY_BACKSPACE) {
             if (!text.empty()) {
                 text.pop_back();
@@ -29,4 +30,13 @@ std::string enterLine(Screen& screen, Keyboard& keyboard) {
         text += c;
         screen.print(tab ? " " : key);
     }
+}
+}  // namespace
+
+std::string enterLine(Screen& screen, Keyboard& keyboard) {
+    return *readTypedLine(screen, keyboard, false);
+}
+
+std::optional<std::string> enterLineUnlessEsc(Screen& screen, Keyboard& keyboard) {
+    return readTypedLine(screen, keyboard, true);
 }

@@ -1,7 +1,5 @@
 #include "platform/printer.h"
 
-#include "platform/fatal.h"
-
 namespace {
 constexpr char CARRIAGE_RETURN = 13;
 constexpr char LINE_FEED = 10;
@@ -41,11 +39,14 @@ void SpoolPrinter::open() {
     const std::string path = outputPath_() + PRINTER_SPOOL_NAME;
     if (spool_ && files_.exists(path)) return;
     spool_.reset();
-    const auto existing = files_.readWhole(path);
-    if (existing && holdsOtherEncoding(*existing, encoding_))
-        throw FatalError("append to", path,
-                         std::string("it holds text that is not ") + encodingName(encoding_));
-    spool_ = files_.openAppend(path);
+    spool_ = files_.openAppend(path, encoding_);
+    partialCharacterCut_ = spool_->partialCharacterCut();
+}
+
+bool SpoolPrinter::takePartialCharacterCut() {
+    const bool cut = partialCharacterCut_;
+    partialCharacterCut_ = false;
+    return cut;
 }
 
 // The line width counts the characters as the program makes them, before any re-encoding.

@@ -26,6 +26,8 @@ class Printer {
     virtual void close() {}
     // What was sent reaches the spool now; fatal on failure.
     virtual void flush() {}
+    // True once after an open that cut off a character the UTF-8 spool ended inside.
+    virtual bool takePartialCharacterCut() { return false; }
 };
 
 // Applies the line width to a byte stream; shared by the spool printer and the test double.
@@ -47,16 +49,18 @@ class SpoolPrinter : public Printer {
     void send(std::string_view bytes) override;
     void setLineWidth(int width) override { filter_.setWidth(width); }
     // Opens the spool (again, when its file has gone); a spool that holds text of the other
-    // encoding is not appended to.
+    // encoding is not appended to, nor one another run holds (FileInUse).
     void open() override;
     void close() override { spool_.reset(); }
     void flush() override;
+    bool takePartialCharacterCut() override;
 
   private:
     FileSystem& files_;
     std::function<std::string()> outputPath_;
     ReportEncoding encoding_;
     std::unique_ptr<AppendFile> spool_;
+    bool partialCharacterCut_ = false;
     LineWidthFilter filter_;
 };
 

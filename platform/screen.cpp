@@ -80,7 +80,8 @@ std::uint8_t Screen::currentAttribute() const {
 }
 
 void Screen::clear() {
-    cells_.fill(Cell{BLANK, currentAttribute()});
+    std::fill(cells_.begin(), cells_.begin() + SCROLL_ROWS * SCREEN_COLUMNS,
+              Cell{BLANK, currentAttribute()});
     row_ = 1;
     column_ = 1;
     wrapPending_ = false;

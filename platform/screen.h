@@ -48,7 +48,8 @@ class Screen {
     int border() const { return border_; }
     std::uint8_t currentAttribute() const;
 
-    // Blank every cell in the current colours; cursor to row 1, column 1.
+    // Blank rows 1..24 in the current colours; cursor to row 1, column 1. Row 25 is left to the
+    // status-line operations, so a status text outlives the screens cleared under it.
     void clear();
     void locate(int row, int column);
     int cursorRow() const { return row_; }

@@ -3,6 +3,7 @@
 #include "core/configuration.h"
 #include "core/control.h"
 #include "core/program.h"
+#include "core/status_line.h"
 #include "identify/rin_lookup.h"
 #include "output/format_dialog.h"
 #include "output/help_viewer.h"
@@ -96,6 +97,9 @@ void runParentsReport(Program& p) {
             p.out.statusFlag = 0;
             continue;
         }
+        // The chart has no status text of its own: the format hint of the introduction, or a
+        // name search's find, is over once the individual is chosen.
+        clearStatusLine(p);
         printChart(p);
         // Every key, "Q" included, ends the chart.
         waitForKey(p, p.out.reply);

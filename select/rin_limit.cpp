@@ -1,6 +1,7 @@
 #include "select/rin_limit.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "core/configuration.h"
 #include "core/line_input.h"
@@ -106,8 +107,10 @@ void enterRinList(Program& p) {
     std::size_t stored = 0;  // RINs in the list so far
     for (;;) {
         showRinEntryScreen(p);
-        const std::string answer = textAnswer(askLine(p));
-        if (answer == "Q" || answer == "q") {
+        // Esc ends the entry at once, as "Q" does: the list stands as entered before it.
+        const std::optional<std::string> typed = askLineUnlessEsc(p);
+        const std::string answer = typed ? textAnswer(*typed) : std::string();
+        if (!typed || answer == "Q" || answer == "q") {
             p.out.statusFlag = -1;
             return;
         }

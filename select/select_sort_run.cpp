@@ -19,6 +19,8 @@ using namespace select_screen;
 namespace {
 
 constexpr std::size_t SUBMITTER_WIDTH = 34;
+constexpr const char* WORK_FILE_IN_USE =
+    "SORTWK.WRK is in use by another KINSCOPE run: Select/Sort not run";
 
 void showFileHeadingNotice(Program& p) {
     const PafDatabase& db = p.db;
@@ -50,8 +52,14 @@ void selectSortRun(Program& p) {
     {
         // The store's work file goes with it, also when the run is abandoned or fails.
         SortStore store(p.io.files);
-        const int error =
-            sortRun(p, store, SELECTED_RECORD_LENGTH, p.out.recordCount, p.out.statusFlag);
+        int error = SORT_NO_ERROR;
+        try {
+            error = sortRun(p, store, SELECTED_RECORD_LENGTH, p.out.recordCount, p.out.statusFlag);
+        } catch (const FileInUse&) {
+            // Found while the records were being selected, before any of the list went out.
+            queueAlert(p, WORK_FILE_IN_USE);
+            throw ReturnToTopMenu{};
+        }
         if (error != SORT_NO_ERROR) {
             putLine(p, "Error " + printedNumber(error) + " during sort.");
         } else {

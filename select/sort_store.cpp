@@ -142,6 +142,8 @@ void SortStore::assignBlock(int buffer, int block) {
 void SortStore::openWorkFile() {
     try {
         workFile_ = files_.createRecords(SORT_WORK_FILE, blockBytes);
+    } catch (const FileInUse&) {
+        throw;  // another run's work file, left as it is
     } catch (const std::exception& e) {
         failWorkFile("create", e);
     }
@@ -172,23 +174,22 @@ void SortStore::readBlock(SortBuffer& buffer, int block) {
 
 void SortStore::discardWorkFile() noexcept {
     const bool created = workFileOpen || workFile_ != nullptr;
-    workFile_.reset();
     workFileOpen = false;
-    if (!created) return;
-    try {
-        files_.remove(SORT_WORK_FILE);
-    } catch (...) {
-        // The run is ending either way; a work file that cannot be removed is left behind.
+    if (created) {
+        // Removed while this run still holds it, so the name never points at another run's
+        // file.
+        try {
+            files_.remove(SORT_WORK_FILE);
+        } catch (...) {
+            // The run is ending either way; a work file that cannot be removed is left behind.
+        }
     }
+    workFile_.reset();
 }
 
 void SortStore::failWorkFile(const char* operation, const std::exception& cause) {
     discardWorkFile();
-    try {
-        // A create that failed half-way may still have left the file.
-        if (files_.exists(SORT_WORK_FILE)) files_.remove(SORT_WORK_FILE);
-    } catch (...) {
-        // The fatal error below names the file; nothing more can be done about it here.
-    }
-    throw FatalError(operation, SORT_WORK_FILE, cause.what());
+    const auto* fatal = dynamic_cast<const FatalError*>(&cause);
+    throw FatalError(operation, SORT_WORK_FILE,
+                     fatal != nullptr ? failureReason(*fatal) : cause.what());
 }

@@ -3,7 +3,9 @@
 // stay in buffers; the rest live in the work file SORTWK.WRK (one file record per block), reached
 // through a small block cache. The work file exists only while it is needed and is removed
 // when the records have been read back, when the store is cleared, or when the store goes away
-// because the run was abandoned or failed.
+// because the run was abandoned or failed. The run holds it while it is open: a work file that
+// another run holds is left alone (FileInUse from addRecord), and one that somebody else cut
+// short, lengthened or removed ends the run with the fatal error naming SORTWK.WRK.
 #include <memory>
 #include <string>
 #include <string_view>

@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <clocale>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <utility>
@@ -18,6 +19,7 @@
 #include "platform/held_back_bytes.h"
 #include "platform/key_decoder.h"
 #include "platform/pc_colors.h"
+#include "platform/terminal/terminal_check.h"
 
 namespace {
 constexpr int ESCAPE_DELAY_MS = 25;   // a lone Esc answers at once
@@ -55,9 +57,13 @@ extern "C" void restoreAndExit(int signal) {
     ::_exit(SIGNAL_EXIT_BASE + signal);
 }
 
+extern "C" int putToStandardOutput(int c) {
+    return std::putchar(c);
+}
+
 void appendCapability(const char* name) {
-    char* value = tigetstr(const_cast<char*>(name));
-    if (value == nullptr || value == reinterpret_cast<char*>(-1)) return;
+    const char* value = terminalCapability(name);
+    if (value == nullptr) return;
     std::size_t size = std::strlen(value);
     if (signalRestore.length + size > sizeof signalRestore.sequence) return;
     std::memcpy(signalRestore.sequence + signalRestore.length, value, size);
@@ -118,6 +124,7 @@ NcursesTerminal::NcursesTerminal(Screen& screen) : screen_(screen) {
         throw FatalError("open", "the terminal", std::string("TERM=") + (term ? term : ""));
     }
     active_ = true;
+    ownScreen_ = terminalCapability("smcup") != nullptr && terminalCapability("rmcup") != nullptr;
     appendCapability("sgr0");
     appendCapability("cnorm");
     appendCapability("rmkx");
@@ -160,6 +167,16 @@ void NcursesTerminal::restore() {
     signalRestore.armed = false;
     curs_set(1);
     endwin();
+}
+
+void NcursesTerminal::restoreAndLeave(std::string_view text) {
+    const bool clearFirst = active_ && !ownScreen_;
+    restore();
+    std::fflush(stdout);
+    // tputs, not the bare string: a terminal may ask for padding after a clear.
+    if (clearFirst) tputs(terminalCapability("clear"), LINES, putToStandardOutput);
+    std::fwrite(text.data(), 1, text.size(), stdout);
+    std::fflush(stdout);
 }
 
 short NcursesTerminal::pairOf(int foreground, int background) const {

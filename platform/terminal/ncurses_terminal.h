@@ -5,6 +5,7 @@
 // SIGQUIT, which then end the program) gives the terminal back as it was.
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "platform/bell.h"
 #include "platform/display.h"
@@ -25,6 +26,10 @@ class NcursesTerminal : public Display, public Keyboard, public Bell {
     std::string readKey() override;
     void beep() override;
     void restore();
+    // Gives the terminal back and leaves the text on it. A terminal that showed the program on
+    // a screen of its own shows the shell's screen again, the text below it; on any other the
+    // text stands on a cleared screen, so nothing of the program's last screen stays around it.
+    void restoreAndLeave(std::string_view text);
 
   private:
     short pairOf(int foreground, int background) const;  // ANSI colours 0..7
@@ -40,4 +45,5 @@ class NcursesTerminal : public Display, public Keyboard, public Bell {
     bool color_ = false;
     bool pairAfterDefault_ = false;
     bool active_ = false;
+    bool ownScreen_ = false;  // the terminal has a screen for full-screen programs
 };

@@ -1,6 +1,7 @@
 // The headless runner: script steps, printed screens and exit statuses.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <sstream>
 
@@ -37,11 +38,13 @@ struct Replay : ::testing::Test {
                dir.str() + "\n";
     }
 
-    ReplayRun replay(const std::string& script, const std::string& options = "") const {
+    // folders: the DATA_DIR and OUTPUT_DIR words after the script, quoted for the shell.
+    ReplayRun replay(const std::string& script, const std::string& options = "",
+                     const std::string& folders = "") const {
         dir.write("script.txt", script);
-        std::string out = runCommand("cd " + shellQuote(dir.str()) + " && " +
-                                     shellQuote(binaryPath("kinscope-replay")) + " " + options +
-                                     " script.txt 2>errors.txt; echo \"status=$?\"");
+        std::string out = runCommand(
+            "cd " + shellQuote(dir.str()) + " && " + shellQuote(binaryPath("kinscope-replay")) +
+            " " + options + " script.txt " + folders + " 2>errors.txt; echo \"status=$?\"");
         ReplayRun run;
         std::stringstream in(out);
         std::string line;
@@ -155,6 +158,44 @@ TEST_F(Replay, BadScriptsAndOptionsAreRefused) {
     }
     ReplayRun missing = replay("", "missing.txt");  // two scripts: refused as well
     EXPECT_EQ(missing.status, 2);
+}
+
+TEST_F(Replay, FolderNamesOfTheCommandLineAreReadAsUtf8) {
+    // The database in Müller; the reports go to Berichte (there) or Übersicht (made). The
+    // folders are named relative to the current folder, as at the shell.
+    const std::string data = "M\xC3\xBCller";
+    const std::string made = std::string("\xC3\x9C") + "bersicht";
+    fs::rename(dir.path() / "paf", dir.path() / data);
+    fs::create_directory(dir.path() / "Berichte");
+    struct Case {
+        std::string output;
+        std::string offer;  // the answer to the offer to make the output folder
+    };
+    const Case cases[] = {{"Berichte", ""}, {made, "key Y\n"}};
+    for (const Case& c : cases) {
+        ReplayRun run =
+            replay("key Enter\nkey Enter\n" + c.offer + "show confirmation\nkey Y\nkey 8 2 6 0\n",
+                   "", shellQuote(data) + " " + shellQuote(c.output));
+        EXPECT_EQ(run.status, 0) << run.errors;
+        EXPECT_EQ(rowWith(run.lines, 0, "files are located in " + data + "/"), 11) << c.output;
+        EXPECT_EQ(rowWith(run.lines, 0, "saved to " + c.output + "/"), 12) << c.output;
+        EXPECT_GE(rowWith(run.lines, 0, "Thank you for using KINSCOPE"), 0) << c.output;
+        EXPECT_TRUE(fs::exists(dir.path() / c.output / "KINSCOPE.OUT")) << c.output;
+    }
+    std::vector<std::string> folders;
+    for (const auto& entry : fs::directory_iterator(dir.path())) {
+        if (entry.is_directory()) folders.push_back(entry.path().filename().string());
+    }
+    std::sort(folders.begin(), folders.end());
+    EXPECT_EQ(folders, (std::vector<std::string>{"Berichte", data, made}))
+        << "no folder made under another name";
+
+    ReplayRun refused = replay("key Enter\n", "", "M\xFCller");
+    EXPECT_EQ(refused.status, 2);
+    EXPECT_NE(refused.errors.find("kinscope-replay: the folder name M\\xFCller is not valid UTF-8"),
+              std::string::npos)
+        << refused.errors;
+    EXPECT_TRUE(refused.lines.empty());
 }
 
 }  // namespace

@@ -124,6 +124,88 @@ TEST_F(TerminalRun, TopMenuAtExactSizeWithBarKeysColoursAndQuit) {
     EXPECT_TRUE(pane.waitForText("Thank you for using KINSCOPE"));  // left on the terminal
 }
 
+// The linux console and a vt100 have no screen of their own for full-screen programs: the
+// program's last screen stays on them, so the goodbye is written on a cleared one.
+TEST_F(TerminalRun, TheGoodbyeStandsAloneOnTerminalsWithoutAScreenOfTheirOwn) {
+    struct Case {
+        const char* term;
+        std::vector<std::string> quitKeys;
+    } cases[] = {
+        {"linux", {"0"}},
+        // From the output options, whose status line reads "... to make job selection!".
+        {"vt100", {"8", "0"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.term);
+        fs::remove(dir.path() / "KINSCOPE.CFN");
+        fs::copy_file(binaryPath("data/KINSCOPE.CFN"), dir.path() / "KINSCOPE.CFN");
+        fs::remove(dir.path() / "exit.txt");
+        fs::remove(dir.path() / "stty.txt");
+        TmuxSession pane(dir, command(std::string("TERM=") + c.term + " "), WIDTH, HEIGHT);
+        reachTopMenu(pane);
+        pane.sendKeys(c.quitKeys);
+        EXPECT_EQ(waitForFile("exit.txt"), "0\n");
+        expectTerminalRestored(pane);
+        std::vector<std::string> shown;
+        for (const std::string& row : pane.text()) {
+            if (!row.empty()) shown.push_back(row);
+        }
+        EXPECT_EQ(shown, std::vector<std::string>{"Thank you for using KINSCOPE"});
+    }
+}
+
+// A terminal the program cannot draw on is refused at once: a message that says why, status
+// 1, nothing on standard output and no file written.
+TEST_F(TerminalRun, TerminalsItCannotDrawOnAreRefusedBeforeAnythingIsDrawn) {
+    const std::string setTerm = "Set TERM to the terminal's type, for example xterm-256color.\n";
+    const std::string notSet =
+        "KINSCOPE: TERM is not set, so the type of this terminal is not known. ";
+    struct Case {
+        const char* environment;
+        bool pipedInput;  // else standard input is /dev/null
+        std::string message;
+    } cases[] = {
+        {"TERM=dumb", false,
+         "KINSCOPE needs a terminal that can place the cursor; TERM=dumb cannot. Run it in a "
+         "terminal window, or set TERM to the terminal's type, for example xterm-256color.\n"},
+        {"TERM=xyzzy", false,
+         "KINSCOPE: the terminal type \"xyzzy\" is not known on this system (no terminfo "
+         "entry). " +
+             setTerm},
+        {"-u TERM", false, notSet + setTerm},
+        {"TERM=", false, notSet + setTerm},
+        {"TERM=xterm-256color", true,
+         "KINSCOPE is interactive and needs a terminal, but its input is not one. To run a "
+         "script of keys without a terminal, use kinscope-replay SCRIPT.\n"},
+    };
+    TempDir elsewhere;  // standard output, and the home folder
+    const std::string home = elsewhere.str();
+    auto listing = [this] {
+        std::string all;
+        for (const auto& entry : fs::recursive_directory_iterator(dir.path())) {
+            all += entry.path().string() + " " +
+                   (entry.is_regular_file() ? std::to_string(entry.file_size()) : "") + "\n";
+        }
+        return all;
+    };
+    const std::string before = listing();
+    const std::string configuration = dir.read("KINSCOPE.CFN");
+    for (const Case& c : cases) {
+        const std::string program = std::string("env -u XDG_CONFIG_HOME ") + c.environment +
+                                    " HOME=" + shellQuote(home) + " " +
+                                    shellQuote(binaryPath("kinscope"));
+        const std::string outcome =
+            runCommand("cd " + shellQuote(dir.str()) + " && " +
+                       (c.pipedInput ? "printf 'Y\\r' | " + program : program + " </dev/null") +
+                       " 2>&1 >" + shellQuote(home + "/out.txt") + "; echo status=$?");
+        EXPECT_EQ(outcome, c.message + "status=1\n") << c.environment;
+        EXPECT_EQ(elsewhere.read("out.txt"), "") << c.environment;
+        EXPECT_EQ(listing(), before) << c.environment << ": a file was written";
+    }
+    EXPECT_EQ(dir.read("KINSCOPE.CFN"), configuration);
+    EXPECT_FALSE(elsewhere.exists(".config")) << "no configuration was made";
+}
+
 TEST_F(TerminalRun, TypedLettersEchoInTheirGlyphsAndBackspaceTakesThemBack) {
     TmuxSession pane(dir, command(), WIDTH, HEIGHT);
     ASSERT_TRUE(pane.waitForText("W E L C O M E"));

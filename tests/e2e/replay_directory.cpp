@@ -1,7 +1,10 @@
 #include "tests/e2e/replay_directory.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <fstream>
@@ -63,4 +66,54 @@ std::string ReplayDirectory::output(const std::string& name) const {
 
 bool ReplayDirectory::hasOutput(const std::string& name) const {
     return dir_.exists("out/" + name);
+}
+
+ReplayResult ReplayDirectory::playWithFileSizeLimit(const std::string& script,
+                                                    const std::vector<std::string>& options,
+                                                    long limitBytes) const {
+    dir_.write("script.keys", script);
+    const std::string program = binaryPath("kinscope-replay");
+    std::vector<std::string> arguments = {program, std::string("--date=") + REPLAY_DATE};
+    arguments.insert(arguments.end(), options.begin(), options.end());
+    arguments.emplace_back("script.keys");
+    std::vector<char*> argv;
+    for (std::string& argument : arguments) argv.push_back(argument.data());
+    argv.push_back(nullptr);
+    const std::string errors = dir_.str() + "/errors.txt";
+
+    ReplayResult result;
+    int screen[2];
+    if (::pipe(screen) != 0) return result;
+    const pid_t child = ::fork();
+    if (child < 0) {
+        ::close(screen[0]);
+        ::close(screen[1]);
+        return result;
+    }
+    if (child == 0) {
+        const int errorFile = ::open(errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        const auto limit = static_cast<rlim_t>(limitBytes);
+        const struct rlimit sizeLimit = {limit, limit};
+        if (errorFile < 0 || ::dup2(screen[1], STDOUT_FILENO) < 0 ||
+            ::dup2(errorFile, STDERR_FILENO) < 0 || ::chdir(dir_.str().c_str()) != 0 ||
+            ::setrlimit(RLIMIT_FSIZE, &sizeLimit) != 0)
+            ::_exit(127);
+        ::execv(program.c_str(), argv.data());
+        ::_exit(127);
+    }
+    ::close(screen[1]);
+    char buffer[4096];
+    for (ssize_t n; (n = ::read(screen[0], buffer, sizeof buffer)) > 0;)
+        result.screen.append(buffer, static_cast<std::size_t>(n));
+    ::close(screen[0]);
+    int raw = 0;
+    ::waitpid(child, &raw, 0);
+    result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    result.errors = dir_.read("errors.txt");
+    if (WIFSIGNALED(raw)) result.errors += "ended by signal " + std::to_string(WTERMSIG(raw));
+    return result;
+}
+
+bool ReplayDirectory::hasWorkingFile(const std::string& name) const {
+    return dir_.exists(name);
 }

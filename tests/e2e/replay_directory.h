@@ -3,6 +3,7 @@
 // the sample family in paf/, an output directory out/, the paths and colours preset in the
 // first configuration records) in which the headless runner plays a key script.
 #include <string>
+#include <vector>
 
 #include "tests/support/test_program.h"
 
@@ -17,9 +18,16 @@ class ReplayDirectory {
     ReplayDirectory();
     // Runs kinscope-replay on the script with today's date fixed.
     ReplayResult play(const std::string& script) const;
+    // The same with more options, its files limited to the size given (RLIMIT_FSIZE; its
+    // screens come through a pipe, which the limit does not bind).
+    ReplayResult playWithFileSizeLimit(const std::string& script,
+                                       const std::vector<std::string>& options,
+                                       long limitBytes) const;
     // A file of the output directory (KINSCOPE.OUT, KINSCOPE.DTA, LPT1.PRN); "" when absent.
     std::string output(const std::string& name) const;
     bool hasOutput(const std::string& name) const;
+    // A file of the working directory itself (SORTWK.WRK).
+    bool hasWorkingFile(const std::string& name) const;
 
   private:
     TempDir dir_;

@@ -5,6 +5,7 @@
 #include "core/control.h"
 #include "frame/load_configuration.h"
 #include "frame/path_dialog.h"
+#include "output/router.h"
 #include "tests/frame/frame_fixture.h"
 
 namespace {
@@ -65,6 +66,40 @@ TEST(Configuration, DamagedRecordsBeepAndAskForThePaths) {
         EXPECT_EQ(s.dataPath, "C:PAF\\") << c.name;
         EXPECT_EQ(storedRecord(rig, 1), cfnRecord("C:PAF\\")) << c.name;
         EXPECT_EQ(storedRecord(rig, 2), cfnRecord("C:OUT\\")) << c.name;
+    }
+}
+
+// The path confirmation and the pages after a pager stop are drawn on black; a text colour
+// that would not show there is drawn on the chosen background instead.
+TEST(Configuration, ScreensDrawnOnBlackShowEveryTextColour) {
+    struct Case {
+        const char* colors;  // record 3 as stored
+        int onScreen;        // the attribute of the text on both screens
+    } cases[] = {
+        {" 14, 0, 2", 0x0E}, {" 14, 1, 2", 0x0E}, {" 8, 1, 0", 0x08},
+        {" 0, 1, 0", 0x10},  {" 0, 7, 0", 0x70},  {" 16, 7, 0", 0xF0},
+    };
+    for (const Case& c : cases) {
+        TestRig rig({"y", ENTER});
+        rig.installDataFiles();
+        storeSettings(rig, "C:\\PAF\\", "D:\\OUT\\", c.colors);
+        rig.screen.setColors(14, 0, 1);  // as the welcome screens leave them
+        loadConfiguration(rig.program);
+        EXPECT_EQ(rig.row(11), "Your PAF (xxxxxxxx.DAT) files are located in C:\\PAF\\")
+            << c.colors;
+        EXPECT_EQ(rig.screen.cell(11, 1).attr, c.onScreen) << c.colors << ": confirmation";
+
+        // A report line after the first stop (22 lines fill the first page).
+        Program& p = rig.program;
+        p.out.reportTitle = "Report";
+        p.io.screen.setColors(p.settings.textColor, p.settings.backgroundColor, 0);
+        for (int k = 0; k <= PAGER_LINES + 1; ++k) {
+            p.out.outputLine = "line " + std::to_string(k);
+            emitLine(p);
+        }
+        EXPECT_EQ(rig.row(2), "line 22") << c.colors;
+        EXPECT_EQ(rig.screen.cell(2, 1).attr, c.onScreen) << c.colors << ": after a stop";
+        EXPECT_EQ(rig.keyboard.remaining(), 0u) << c.colors;
     }
 }
 

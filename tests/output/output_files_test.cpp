@@ -55,6 +55,11 @@ TEST(OutputFiles, AFileThatCannotBeOpenedIsNamedOnTheStatusLine) {
     EXPECT_FALSE(openAsciiFile(r.p));
     EXPECT_EQ(r.rig.row(25).substr(4), "KINSCOPE.OUT not opened: No such file or directory");
     EXPECT_FALSE(openSpreadsheetFile(r.p));
+    EXPECT_EQ(r.rig.row(25).substr(4), "KINSCOPE.OUT not opened: No such file or directory")
+        << "the first alert stays until a key has been read with it shown";
+    r.keys.push(2, "x");
+    r.p.io.keyboard.readKey();
+    r.p.io.keyboard.readKey();
     EXPECT_EQ(r.rig.row(25).substr(4), "KINSCOPE.DTA not opened: No such file or directory");
     EXPECT_EQ(r.rig.screen.cell(25, 5).attr, ALERT_ATTRIBUTE);
 }

@@ -67,5 +67,29 @@ inline std::string crlfLines(const std::vector<std::string>& lines) {
     return bytes;
 }
 
+// A program over the real spool printer, with its output folder "out" in the rig, writing its
+// report files in the encoding given.
+template <class Files = HostFileSystem>
+struct SpoolRig {
+    TestRig rig;
+    Files files{rig.dir.str()};
+    SpoolPrinter spool;
+    Program p{Platform{rig.screen, rig.keyboard, rig.bell, rig.clock, rig.memory, files, spool}};
+    explicit SpoolRig(ReportEncoding encoding = ReportEncoding::Cp437)
+        : spool(
+              files, [this] { return p.settings.outputPath; }, encoding) {
+        rig.dir.write("out/.keep", "");
+        p.settings.outputPath = rig.dir.str() + "/out/";
+        p.options.utf8 = encoding == ReportEncoding::Utf8;
+    }
+    std::string status() const { return rig.row(25).substr(4); }
+    // The status line while the program waits for the next key, as the user sees it then.
+    std::string statusAtNextKey() {
+        rig.keyboard.push("x");
+        p.io.keyboard.readKey();
+        return status();
+    }
+};
+
 inline const std::string ENTER(1, KEY_ENTER);
 inline const std::string ESC(1, KEY_ESC);

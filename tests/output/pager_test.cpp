@@ -8,6 +8,8 @@
 
 namespace {
 
+constexpr int LAST_STORED_ROW = STORED_PAGE_FIRST_ROW + STORED_PAGE_ROWS - 1;
+
 void emitLines(Program& p, int count, const std::string& prefix) {
     for (int k = 1; k <= count; ++k) {
         p.out.outputLine = prefix + std::to_string(k);
@@ -231,6 +233,57 @@ TEST(Pager, PrinterOrFileOnLetsTheScreenScrollFor321Lines) {
         suppressScreenPaging(r.p);
         EXPECT_EQ(linesUntilStop(r), c.firstStop) << c.printerMode << c.asciiFileMode;
         EXPECT_EQ(linesUntilStop(r), c.nextStop) << c.printerMode << c.asciiFileMode;
+    }
+}
+
+// Widths of lines: count lines of each width, in order.
+std::vector<std::size_t> widthsOf(std::initializer_list<std::pair<int, std::size_t>> runs) {
+    std::vector<std::size_t> widths;
+    for (const auto& [count, width] : runs) widths.insert(widths.end(), count, width);
+    return widths;
+}
+
+TEST(Pager, AStretchWithoutStopsRunsForItsLinesAndThenEveryLineCountedIsKept) {
+    struct Case {
+        int start;                        // the screen line the stretch starts from
+        std::vector<std::size_t> widths;  // the lines emitted, in order
+        std::size_t emittedAtStop;        // the line being emitted when the pager stops
+        std::size_t shown;                // lines on the screen at the stop
+        std::size_t firstKept;            // every line from this one on is on the stopped page
+    } cases[] = {
+        // The stretch counts lines, however many rows each takes; from line 0 on rows count.
+        {SUPPRESSED_SCREEN_LINE, widthsOf({{400, 10}}), 322, 322, 301},
+        {SUPPRESSED_SCREEN_LINE, widthsOf({{400, 100}}), 311, 311, 301},
+        {-200, widthsOf({{300, 10}}), 222, 222, 201},
+        {-200, widthsOf({{300, 100}}), 211, 211, 201},
+        // 21 rows counted after the stretch, then a line of two rows: the 22 rows a stop keeps
+        // cannot hold it too, so the pager stops before it.
+        {SUPPRESSED_SCREEN_LINE, widthsOf({{321, 10}, {2, 100}}), 322, 321, 301},
+    };
+    for (const Case& c : cases) {
+        OutputRig r;
+        r.keys.push(ENTER);
+        r.p.out.screenLine = c.start;
+        std::size_t emitted = 0;
+        while (r.keys.seen.empty() && emitted < c.widths.size()) {
+            r.p.out.outputLine = labelledLine(static_cast<int>(emitted + 1), c.widths[emitted]);
+            emitLine(r.p);
+            ++emitted;
+        }
+        const std::string what = std::to_string(c.start) + ", " + std::to_string(c.widths.size()) +
+                                 " lines ending " + std::to_string(c.widths.back()) + " wide";
+        ASSERT_EQ(r.keys.seen.size(), 1u) << what;
+        EXPECT_EQ(emitted, c.emittedAtStop) << what;
+        const ScreenRows& atStop = r.keys.seen[0];
+        // The last line shown ends on row 23; the lines before it stand above it.
+        int row = LAST_STORED_ROW + 1;
+        for (std::size_t n = c.shown; n >= c.firstKept; --n) {
+            row -= screenRows(c.widths[n - 1]);
+            ASSERT_GE(row, STORED_PAGE_FIRST_ROW) << what << ": line " << n << " scrolled away";
+            EXPECT_EQ(atStop[static_cast<std::size_t>(row)].rfind("L" + std::to_string(n) + " ", 0),
+                      0u)
+                << what << ", line " << n << " on row " << row;
+        }
     }
 }
 

@@ -9,6 +9,7 @@
 #include "output/router.h"
 #include "platform/fatal.h"
 #include "tests/frame/frame_fixture.h"
+#include "tests/output/output_rig.h"
 #include "tools/gedcom2paf/builder.h"
 
 namespace fs = std::filesystem;
@@ -19,7 +20,8 @@ namespace {
 class FullDisk : public HostFileSystem {
   public:
     using HostFileSystem::HostFileSystem;
-    std::unique_ptr<AppendFile> openAppend(std::string_view dosPath) override {
+    std::unique_ptr<AppendFile> openAppend(std::string_view dosPath,
+                                           ReportEncoding encoding) override {
         struct Refusing : AppendFile {
             std::unique_ptr<AppendFile> real;
             void write(std::string_view) override {
@@ -30,23 +32,9 @@ class FullDisk : public HostFileSystem {
             }
         };
         auto file = std::make_unique<Refusing>();
-        file->real = HostFileSystem::openAppend(dosPath);
+        file->real = HostFileSystem::openAppend(dosPath, encoding);
         return file;
     }
-};
-
-// A program over the real spool printer, with its output folder "out" in the rig.
-template <class Files = HostFileSystem>
-struct SpoolRig {
-    TestRig rig;
-    Files files{rig.dir.str()};
-    SpoolPrinter spool{files, [this] { return p.settings.outputPath; }};
-    Program p{Platform{rig.screen, rig.keyboard, rig.bell, rig.clock, rig.memory, files, spool}};
-    SpoolRig() {
-        rig.dir.write("out/.keep", "");
-        p.settings.outputPath = rig.dir.str() + "/out/";
-    }
-    std::string status() const { return rig.row(25).substr(4); }
 };
 
 TEST(ReportFileFaults, AnOutputFolderRemovedDuringTheRun) {
@@ -58,7 +46,7 @@ TEST(ReportFileFaults, AnOutputFolderRemovedDuringTheRun) {
     toggleAsciiFile(r.p);
     toggleAsciiFile(r.p);  // off: KINSCOPE.OUT closed
     togglePrinter(r.p);
-    togglePrinter(r.p);  // off, the spool still open
+    togglePrinter(r.p);  // off
     EXPECT_EQ(r.rig.dir.read("out/KINSCOPE.OUT"), "before\r\n");
     fs::remove_all(r.rig.dir.path() / "out");
 
@@ -67,12 +55,13 @@ TEST(ReportFileFaults, AnOutputFolderRemovedDuringTheRun) {
     EXPECT_EQ(r.p.settings.asciiFileMode, 0);
     EXPECT_EQ(r.status(), "KINSCOPE.OUT " + missing);
     EXPECT_EQ(r.rig.screen.cell(25, 5).attr, ALERT_ATTRIBUTE);
+    EXPECT_EQ(r.statusAtNextKey(), "KINSCOPE.OUT " + missing);
     toggleSpreadsheetFile(r.p);
     EXPECT_EQ(r.p.settings.spreadsheetFileOn, 0);
-    EXPECT_EQ(r.status(), "KINSCOPE.DTA " + missing);
+    EXPECT_EQ(r.statusAtNextKey(), "KINSCOPE.DTA " + missing);
     togglePrinter(r.p);
     EXPECT_EQ(r.p.settings.printerMode, 0) << "the spool's folder is gone: not printed into";
-    EXPECT_EQ(r.status(), "LPT1.PRN " + missing);
+    EXPECT_EQ(r.statusAtNextKey(), "LPT1.PRN " + missing);
 
     // The run goes on: a report line still reaches the screen.
     r.p.out.echoToScreen = 1;
@@ -102,10 +91,13 @@ TEST(ReportFileFaults, AFailedWriteSwitchesTheOutputOffAndTheReportGoesOn) {
     emitLine(r.p);
     EXPECT_EQ(r.p.settings.asciiFileMode, 0);
     EXPECT_EQ(r.p.settings.printerMode, 0);
-    EXPECT_EQ(r.status(), "KINSCOPE.OUT not written, switched off: No space left on device");
     writeSpreadsheetLine(r.p, "record");
     EXPECT_EQ(r.p.settings.spreadsheetFileOn, 0);
-    EXPECT_EQ(r.status(), "KINSCOPE.DTA not written, switched off: No space left on device");
+    // Each failed file is named in turn, one a key.
+    for (const char* name : {"LPT1.PRN", "KINSCOPE.OUT", "KINSCOPE.DTA"}) {
+        EXPECT_EQ(r.statusAtNextKey(),
+                  std::string(name) + " not written, switched off: No space left on device");
+    }
     r.p.out.outputLine = "second line";
     emitLine(r.p);
     EXPECT_EQ(r.rig.row(2), "second line");

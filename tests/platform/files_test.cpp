@@ -159,7 +159,7 @@ TEST_F(HostFiles, AppendContinuesAtAnEndMarkNearTheEnd) {
     for (const Case& c : cases) {
         if (!c.existing.empty()) dir.write("KINSCOPE.OUT", c.existing);
         {
-            auto out = files.openAppend("KINSCOPE.OUT");
+            auto out = files.openAppend("KINSCOPE.OUT", ReportEncoding::Cp437);
             out->write("ne");
             out->write("w");
         }
@@ -169,7 +169,7 @@ TEST_F(HostFiles, AppendContinuesAtAnEndMarkNearTheEnd) {
 }
 
 TEST_F(HostFiles, AppendedBytesWaitInABufferUntilFlushedFullOrClosed) {
-    auto out = files.openAppend("KINSCOPE.OUT");
+    auto out = files.openAppend("KINSCOPE.OUT", ReportEncoding::Cp437);
     out->write("one\r\n");
     EXPECT_EQ(dir.read("KINSCOPE.OUT"), "") << "held back";
     out->flush();
@@ -199,7 +199,7 @@ TEST_F(HostFiles, ASignalThatEndsTheProgramStillWritesTheHeldBackBytes) {
                 ::_exit(0);
             };
             sigaction(SIGTERM, &action, nullptr);
-            auto out = files.openAppend("KINSCOPE.OUT");
+            auto out = files.openAppend("KINSCOPE.OUT", ReportEncoding::Cp437);
             out->write("written\r\n");
             out->flush();
             out->write("held back\r\n");
@@ -224,7 +224,7 @@ TEST_F(HostFiles, ReadWholeAndFailuresNameOperationAndFile) {
         EXPECT_EQ(e.place(), at("INDIV2.DAT"));
     }
     EXPECT_THROW(files.readWhole("INDIV2.DAT"), FatalError);
-    EXPECT_THROW(files.openAppend("NOWHERE\\KINSCOPE.OUT"), FatalError);
+    EXPECT_THROW(files.openAppend("NOWHERE\\KINSCOPE.OUT", ReportEncoding::Cp437), FatalError);
     EXPECT_THROW(files.createRecords("NOWHERE\\SORTWK.WRK", 79), FatalError);
 }
 
@@ -243,7 +243,7 @@ TEST_F(HostFiles, ANameHoldingANulNamesNoFile) {
         ASSERT_NE(readOnly, nullptr);
         EXPECT_EQ(readOnly->read(1), std::string(4, '\0'));
         EXPECT_EQ(files.openRecords(path, 4, RecordAccess::ReadWriteExisting), nullptr);
-        EXPECT_THROW(files.openAppend(path), FatalError);
+        EXPECT_THROW(files.openAppend(path, ReportEncoding::Cp437), FatalError);
         EXPECT_THROW(files.createRecords(path, 4), FatalError);
         files.remove(path);
     }

@@ -30,6 +30,28 @@ TEST_F(LineEntry, EchoesBackspacesAndEndsTheLine) {
     EXPECT_EQ(screen.cursorColumn(), 1);
 }
 
+TEST_F(LineEntry, EscEndsAnEntryThatTakesItAtOnceWithoutALine) {
+    struct Case {
+        std::string typed;
+        std::optional<std::string> line;
+        std::size_t unread;  // keys after the end of the entry
+    } cases[] = {
+        {"12\x1B"
+         "3\r",
+         std::nullopt, 2},
+        {"\x1B", std::nullopt, 0},
+        {"1\b\x1B", std::nullopt, 0},
+        {"12\r", "12", 0},
+    };
+    for (const Case& c : cases) {
+        Screen fresh;
+        ScriptedKeyboard typed;
+        typed.pushText(c.typed);
+        EXPECT_EQ(enterLineUnlessEsc(fresh, typed), c.line) << c.typed;
+        EXPECT_EQ(typed.remaining(), c.unread) << c.typed;
+    }
+}
+
 TEST_F(LineEntry, BackspaceOnEmptyLineLeavesPromptAlone) {
     screen.print("? ");
     keys.push("\b");

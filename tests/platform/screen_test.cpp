@@ -24,17 +24,22 @@ TEST(ColorAttribute, CombinesBackgroundForegroundAndBlink) {
     }
 }
 
-TEST(Screen, ClearUsesCurrentColoursAndHomesCursor) {
+TEST(Screen, ClearUsesCurrentColoursHomesCursorAndLeavesTheStatusRow) {
     Screen s;
+    s.print("old text");
+    s.putBlock(STATUS_ROW, 5, 1, 6, "STATUS", std::string(6, '\x4E'));
     s.locate(10, 10);
     s.setColors(14, 1, 2);
     s.clear();
     EXPECT_EQ(s.cursorRow(), 1);
     EXPECT_EQ(s.cursorColumn(), 1);
-    for (int r = 1; r <= SCREEN_ROWS; ++r) {
+    for (int r = 1; r < STATUS_ROW; ++r) {
         EXPECT_EQ(s.rowText(r), std::string(80, ' '));
         EXPECT_EQ(s.rowAttributes(r), std::string(80, '\x1E'));
     }
+    EXPECT_EQ(trimmed(s, STATUS_ROW), "    STATUS");
+    EXPECT_EQ(s.cell(STATUS_ROW, 5).attr, 0x4E);
+    EXPECT_EQ(s.cell(STATUS_ROW, 1).attr, 0x07);  // never written: as the screen started
     EXPECT_EQ(s.border(), 2);
 }
 

@@ -88,6 +88,32 @@ TEST_F(SelectDialogs, RinEntriesMustRiseAndNameIndividuals) {
     EXPECT_EQ(s().selectDescription, "by RINs 2-4 6-5");  // by RINs: no "(RINs...)"
 }
 
+TEST_F(SelectDialogs, EscEndsTheRinEntryAtOnceWithTheEntriesBeforeIt) {
+    const std::string ESC = "\x1B";
+    struct Case {
+        std::vector<std::string> entries;  // typed at the RIN entry, the last one ended by Esc
+        std::vector<int> rins;
+        const char* description;
+    } cases[] = {
+        {{"2-4" + ENTER, "12" + ESC}, {2, 3, 4}, "by RINs 2-4"},  // "12" is not taken
+        {{"2-4" + ENTER, "6" + ENTER, ESC}, {2, 3, 4, 6}, "by RINs 2-4 6"},
+        {{ESC}, {}, "by RINs"},
+    };
+    for (const Case& c : cases) {
+        const int beeps = rig.bell.count;
+        std::vector<std::string> keys{"2", "Y"};
+        keys.insert(keys.end(), c.entries.begin(), c.entries.end());
+        // The sort screen follows at once: "3" there is a sort key, not a RIN.
+        keys.insert(keys.end(), {"3", RETURN});
+        run(keys);
+        EXPECT_EQ(rinList(), c.rins) << c.description;
+        EXPECT_EQ(s().selectDescription, c.description);
+        EXPECT_EQ(s().sortKey, SORT_BY_BIRTH_DATE) << c.description;
+        EXPECT_EQ(rig.program.out.statusFlag, 0) << c.description;
+        EXPECT_EQ(rig.bell.count, beeps) << c.description;
+    }
+}
+
 TEST_F(SelectDialogs, AtMostFiftyRinEntriesAreHeld) {
     openPeople(60);
     std::vector<std::string> keys{"2", "Y"};

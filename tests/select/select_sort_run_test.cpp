@@ -296,4 +296,89 @@ TEST_F(SelectSortRun, NobodySelectedStillEndsWithTheSuccessAndAPagerStop) {
     EXPECT_NE(rig.row(24).find("NO more! - "), std::string::npos);
 }
 
+// The fields of each record of an RFC 4180 text with LF line ends.
+std::vector<std::vector<std::string>> csvRecords(const std::string& text) {
+    std::vector<std::vector<std::string>> records(1);
+    std::string field;
+    bool quoted = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (quoted && c == '"' && i + 1 < text.size() && text[i + 1] == '"') {
+            field += c;
+            ++i;
+        } else if (c == '"') {
+            quoted = !quoted;
+        } else if (quoted || (c != ',' && c != '\n')) {
+            field += c;
+        } else {
+            records.back().push_back(std::move(field));
+            field.clear();
+            if (c == '\n') records.emplace_back();
+        }
+    }
+    records.pop_back();
+    return records;
+}
+
+// The --utf8 KINSCOPE.DTA is CSV by RFC 4180: names with commas and quotes are quoted, so every
+// record has the fields of the heading (eight items and the empty one after the last comma)
+// and each name stays in its column. The code-page-437 file stays unquoted.
+TEST_F(SelectSortRun, TheUtf8SpreadsheetFileKeepsItsColumnsWhateverTheNames) {
+    PafFixture f;
+    f.addIndividual(person("Lusignan, Cts", "Alice", 'F'));
+    f.addIndividual(person("O\"Brien", "Pat \"Red\"", 'M'));
+    f.addIndividual(person("Plain", "Ann", 'F'));
+    open(f);
+    rig.program.options.utf8 = true;
+    rig.program.settings.spreadsheetFileOn = 1;
+    openSpreadsheetFile(rig.program);
+    run({" ", " ", ENTER});
+
+    constexpr std::size_t SURNAME_FIELD = 1, FIELDS = 9;
+    const auto records = csvRecords(rig.dir.read(SPREADSHEET_FILE_NAME));
+    ASSERT_EQ(records.size(), 3u);
+    const char* const names[] = {" Lusignan, Cts Alice", " O\"Brien Pat \"Red\"", " Plain Ann"};
+    for (std::size_t k = 0; k < records.size(); ++k) {
+        std::string name = names[k];
+        name.resize(31, ' ');  // the width of its column
+        EXPECT_EQ(records[k].size(), FIELDS) << k;
+        EXPECT_EQ(records[k][SURNAME_FIELD], name) << k;
+        EXPECT_EQ(records[k][FIELDS - 1], "") << k;
+    }
+
+    RunHarness cp437;
+    cp437.open(f);
+    cp437.rig.program.settings.spreadsheetFileOn = 1;
+    openSpreadsheetFile(cp437.rig.program);
+    cp437.run({" ", " ", ENTER});
+    const std::string unquoted = cp437.rig.dir.read(SPREADSHEET_FILE_NAME);
+    EXPECT_NE(unquoted.find(", Lusignan, Cts Alice "), std::string::npos) << unquoted;
+    EXPECT_NE(unquoted.find(", O\"Brien Pat \"Red\" "), std::string::npos) << unquoted;
+}
+
+// Another run in the same folder holds SORTWK.WRK: this Select/Sort is refused with the alert
+// before any of its list goes out, the other run's file is left as it is, and this run goes
+// on: once the other lets go, the same Select/Sort runs.
+TEST_F(SelectSortRun, AWorkFileHeldByAnotherRunRefusesTheSortAndTheRunGoesOn) {
+    open(familyFixture());
+    rig.memory.setFreeBytes(236);  // one record a block in three buffers: the work file is needed
+    allOutputsOn();
+    HostFileSystem otherRun(rig.dir.str());
+    auto held = otherRun.createRecords(SORT_WORK_FILE, 4);
+    held->write(1, "list");
+
+    rig.keyboard.push(" ");
+    EXPECT_THROW(selectSortRun(rig.program), ReturnToTopMenu);
+    EXPECT_EQ(rig.row(25).substr(4),
+              "SORTWK.WRK is in use by another KINSCOPE run: Select/Sort not run");
+    EXPECT_EQ(rig.dir.read(SORT_WORK_FILE), "list");
+    flushReportFiles(rig.program);
+    EXPECT_EQ(rig.dir.read(ASCII_FILE_NAME), "") << "nothing of the refused list";
+    EXPECT_EQ(rig.printer.bytes(), "");
+
+    held.reset();
+    run({" ", " ", ENTER});
+    EXPECT_EQ(listedLines(rig).size(), 7u);
+}
+
 }  // namespace

@@ -277,4 +277,91 @@ TEST(SortStore, AWorkFileThatCannotBeWrittenIsFatalAndLeftNowhere) {
     EXPECT_FALSE(dir.exists(SORT_WORK_FILE));
 }
 
+// The host file system, with somebody else changing SORTWK.WRK just before its block read
+// number atRead (from 1; 0 never).
+class ChangedBeforeARead : public HostFileSystem {
+  public:
+    ChangedBeforeARead(const TempDir& dir, long atRead, void (*change)(const std::string& path))
+        : HostFileSystem(dir.str()),
+          path_(dir.str() + "/" + SORT_WORK_FILE),
+          atRead_(atRead),
+          change_(change) {}
+    std::unique_ptr<RecordFile> createRecords(std::string_view dosPath, int recordLength) override {
+        struct Watched : RecordFile {
+            std::unique_ptr<RecordFile> real;
+            ChangedBeforeARead* files = nullptr;
+            std::string read(long n) override { return real->read(n); }
+            void readInto(long n, std::string& record) override {
+                if (++files->reads == files->atRead_) files->change_(files->path_);
+                real->readInto(n, record);
+            }
+            void write(long n, std::string_view bytes) override { real->write(n, bytes); }
+        };
+        auto file = std::make_unique<Watched>();
+        file->real = HostFileSystem::createRecords(dosPath, recordLength);
+        file->files = this;
+        return file;
+    }
+    long reads = 0;
+
+  private:
+    std::string path_;
+    long atRead_;
+    void (*change_)(const std::string& path);
+};
+
+// Fills, sorts and reads back a store that spills; the records as read.
+std::vector<std::string> sortThroughTheWorkFile(FileSystem& files) {
+    constexpr int RECORDS = 60;
+    SortStore store(files);
+    EXPECT_EQ(store.prepare(1000, SELECTED_RECORD_LENGTH), SORT_NO_ERROR);  // 3 buffers
+    for (int k = 0; k < RECORDS; ++k) store.addRecord(craftedRecord(k));
+    sortRecords(store, SORT_BY_NAME);
+    return readAll(store);
+}
+
+// SORTWK.WRK cut short, or removed, by somebody else before any one of the sort's block reads:
+// that read ends in the fatal error naming the file, never in a list read from a damaged file,
+// and the work file is gone afterwards.
+TEST(SortStore, AWorkFileChangedBeforeAnyBlockReadIsAFatalError) {
+    TempDir clean;
+    ChangedBeforeARead counting(clean, 0, nullptr);
+    const std::vector<std::string> expected = sortThroughTheWorkFile(counting);
+    const long reads = counting.reads;
+    ASSERT_GT(reads, 20) << "the sort should reach the work file often";
+
+    struct Case {
+        const char* what;
+        void (*change)(const std::string& path);
+    };
+    const Case cases[] = {
+        {"cut to nothing", [](const std::string& f) { std::filesystem::resize_file(f, 0); }},
+        {"cut by one block",
+         [](const std::string& f) {
+             std::filesystem::resize_file(f, std::filesystem::file_size(f) - 316);
+         }},
+        {"cut by one byte",
+         [](const std::string& f) {
+             std::filesystem::resize_file(f, std::filesystem::file_size(f) - 1);
+         }},
+        {"removed", [](const std::string& f) { std::filesystem::remove(f); }},
+    };
+    for (const Case& c : cases) {
+        for (long atRead = 1; atRead <= reads; ++atRead) {
+            TempDir dir;
+            ChangedBeforeARead files(dir, atRead, c.change);
+            try {
+                const std::vector<std::string> listed = sortThroughTheWorkFile(files);
+                ADD_FAILURE() << c.what << " before read " << atRead << ": a list of "
+                              << listed.size() << " records, "
+                              << (listed == expected ? "as expected" : "wrong");
+            } catch (const FatalError& e) {
+                EXPECT_EQ(e.place(), SORT_WORK_FILE) << c.what << " before read " << atRead;
+                EXPECT_EQ(e.operation(), "read") << c.what << " before read " << atRead;
+            }
+            EXPECT_FALSE(dir.exists(SORT_WORK_FILE)) << c.what << " before read " << atRead;
+        }
+    }
+}
+
 }  // namespace

@@ -15,6 +15,7 @@
 #include "output/output_files.h"
 #include "paf/database.h"
 #include "paf/loaders.h"
+#include "paf/names.h"
 #include "paf/records.h"
 #include "tests/support/test_program.h"
 #include "tools/gedcom2paf/large_family.h"
@@ -205,6 +206,49 @@ TEST_F(BuiltFixture, StoresEveryPieceOnceAndSubmitterAndTitle) {
     EXPECT_EQ(p.db.submitterAddress2, "Provo, UT 84601");
     EXPECT_EQ(p.db.submitterAddress3, "USA");
     EXPECT_EQ(p.db.databaseTitle, "Fenwright and M\x81ller Families");
+}
+
+// Every text cut to its field ends in a letter, not in the blank or comma where it was cut.
+TEST(BuilderCuts, LeaveNoBlankAtTheEndOfACutText) {
+    std::ifstream in(sourcePath("tests/tools/cut_texts.ged"), std::ios::binary);
+    std::ostringstream gedcom;
+    gedcom << in.rdbuf();
+    TestRig rig;
+    const BuildReport report = buildPafDatabase(gedcom.str(), rig.dir.path() / "PAF", {});
+    ASSERT_TRUE(report.built) << report.error;
+    Program& p = rig.program;
+    p.settings.dataPath = "PAF\\";
+    openDatabaseOrQuit(p);
+    readIndividual(p.db, 1);
+    const IndividualRecord john = p.db.individual;
+    struct Case {
+        const char* field;
+        std::string stored;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"surname", namePieceText(p.db, john.surnameRef), "Kinney National"},
+        {"third given name", namePieceText(p.db, john.givenRef3), "Kinney National"},
+        {"birth place level 1", namePieceText(p.db, john.birthPlaceRefs[0]), "Kinney National"},
+        {"birth place level 4", namePieceText(p.db, john.birthPlaceRefs[3]), "North Americas"},
+        {"death place level 1", namePieceText(p.db, john.deathPlaceRefs[0]), "Bora-Bora"},
+        {"burial place level 3", namePieceText(p.db, john.burialPlaceRefs[2]), "Utah"},
+        {"ID number", john.idNumber.substr(0, john.idNumber.find('\0')), "AB-123456"},
+        {"submitter name", p.db.submitterName, "Ada Recorder, Keeper of the Kinney Clans"},
+        {"address line 1", p.db.submitterAddress1, "12 Archive Row, at the Kinney Nationals,"},
+        {"address line 2", p.db.submitterAddress2, "Provo, UT 84601"},
+        {"address line 4", p.db.submitterAddress4, "North America or the West"},
+        {"title", p.db.databaseTitle,
+         "The Kinney National Company and the Fenwright and Ashby Families of Provo, Utah"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(c.stored, c.expected) << c.field;
+    EXPECT_EQ(john.deathPlaceRefs[1] + john.deathPlaceRefs[2] + john.deathPlaceRefs[3], 0);
+    readNotesRecord(p.db, john.notesRef);
+    const std::string& notes = p.db.notes.notesText;
+    EXPECT_EQ(notes.substr(0, notes.find(std::string(2, '\0'))),
+              std::string("\x01He kept the books of the Kinney National Company in Provo for "
+                          "forty-three") +
+                  '\0' + " years and then more" + '\0' + " and wrote it down    day by day.");
 }
 
 TEST(BuilderNotes, ChainLongNotesOverRecords) {

@@ -34,6 +34,7 @@ TEST(Gedcom2pafCommand, BuildsOnceAndRefusesToOverwrite) {
     const std::string ged = sourcePath("tests/tools/round_trip.ged");
     EXPECT_EQ(run(dir, tool + " --help"), 0);
     EXPECT_NE(dir.read("out.txt").find("usage: gedcom2paf"), std::string::npos);
+    EXPECT_NE(dir.read("out.txt").find("GEDCOM 5.5, 5.5.1 or 7.0"), std::string::npos);
     EXPECT_EQ(run(dir, tool + " " + ged), 2);  // no directory
 
     EXPECT_EQ(run(dir, tool + " " + ged + " " + dir.str() + "/PAF"), 0);

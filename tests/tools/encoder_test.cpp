@@ -66,6 +66,7 @@ TEST(PlaceSplit, GivesFourTrimmedLevels) {
     struct Case {
         const char* place;
         std::array<std::string, PLACE_LEVELS> levels;
+        int formLevels = 0;  // the levels the file's PLAC FORM names
     };
     const Case cases[] = {
         {"Provo, Utah Co., UT, USA", {"Provo", "Utah Co.", "UT", "USA"}},
@@ -74,8 +75,28 @@ TEST(PlaceSplit, GivesFourTrimmedLevels) {
         {", B", {"", "B", "", ""}},
         {"Leeds", {"Leeds", "", "", ""}},
         {"", {"", "", "", ""}},
+        // Empty levels stay empty; beyond the fourth they are left out.
+        {"Bora-Bora, , , ,", {"Bora-Bora", "", "", ""}},
+        {"A, , C, , E, , G, ,", {"A", "", "C", "E, G"}},
+        {", , , Peru", {"", "", "", "Peru"}},
+        // Under a PLAC FORM a shorter place holds the last levels.
+        {"Utah, USA", {"", "", "Utah", "USA"}, 4},
+        {"Utah, USA", {"", "Utah", "USA", ""}, 3},
+        {"Provo, Utah Co., UT, USA", {"Provo", "Utah Co.", "UT", "USA"}, 4},
+        {"Bora-Bora, , , ,", {"Bora-Bora", "", "", ""}, 4},
+        {"A, B, C", {"", "", "A", "B, C"}, 5},
+        {"Leeds", {"Leeds", "", "", ""}, 1},
     };
-    for (const Case& c : cases) EXPECT_EQ(splitPlace(c.place), c.levels) << c.place;
+    for (const Case& c : cases) {
+        EXPECT_EQ(splitPlace(c.place, c.formLevels), c.levels) << c.place << " " << c.formLevels;
+    }
+}
+
+TEST(PlaceSplit, CountsTheLevelsAFormNames) {
+    EXPECT_EQ(placeFormLevels("City, County, State, Country"), 4);
+    EXPECT_EQ(placeFormLevels("Parish,County"), 2);
+    EXPECT_EQ(placeFormLevels("Town"), 1);
+    EXPECT_EQ(placeFormLevels("  "), 0);
 }
 
 TEST(NameSplit, TakesSurnameAndUpToThreeGivenNames) {
@@ -102,15 +123,26 @@ TEST(NameSplit, TakesSurnameAndUpToThreeGivenNames) {
     }
 }
 
-TEST(NamePieceText, CutsToSixteenAndClearsControls) {
-    bool cut = false;
-    EXPECT_EQ(pieceText("Fenwright", cut), "Fenwright");
-    EXPECT_FALSE(cut);
-    EXPECT_EQ(pieceText("Sixteen-letters!", cut), "Sixteen-letters!");
-    EXPECT_FALSE(cut);
-    EXPECT_EQ(pieceText("Seventeen letters", cut), "Seventeen letter");
-    EXPECT_TRUE(cut);
-    EXPECT_EQ(pieceText(std::string("a\0b\tc", 5), cut), "a b c");
+TEST(NamePieceText, CutsToSixteenWithoutABlankAtTheCutAndClearsControls) {
+    struct Case {
+        std::string text;
+        const char* piece;
+        bool cut;
+    };
+    const Case cases[] = {
+        {"Fenwright", "Fenwright", false},
+        {"Sixteen-letters!", "Sixteen-letters!", false},
+        {"Seventeen letters", "Seventeen letter", true},
+        {"Kinney National Company", "Kinney National", true},  // a blank at the 16th
+        {"North Americas, USA", "North Americas", true},       // a level's comma and blank
+        {"Kinney  National  Co", "Kinney  National", true},
+        {std::string("a\0b\tc", 5), "a b c", false},
+    };
+    for (const Case& c : cases) {
+        bool cut = !c.cut;
+        EXPECT_EQ(pieceText(c.text, cut), c.piece) << c.text;
+        EXPECT_EQ(cut, c.cut) << c.text;
+    }
 }
 
 TEST(NamePieces, StoresEachTextOnceAndGivesZeroForEmpty) {
@@ -133,6 +165,34 @@ TEST(NotesText, StartsEachNoteAsAParagraph) {
 TEST(NotesText, KeepsEmptyLinesFromEndingTheNotes) {
     std::string text = encodeNotesText({{"", "after", ""}});
     EXPECT_EQ(text, "\x01 \0 after\0  \0"s);
+}
+
+TEST(NotesText, LeavesNoBlankAtTheEndOfALine) {
+    const std::string words = "He kept the books of the Kinney National Company in Provo for";
+    struct Case {
+        std::string line;
+        std::vector<std::string> stored;
+    };
+    const Case cases[] = {
+        {"trailing blanks   ", {"trailing blanks"}},
+        {"   ", {" "}},  // an empty line is one blank
+        {"  indented", {"  indented"}},
+        {words + " forty-three  years and then more",
+         {words + " forty-three", "years and then more"}},
+        {words + " forty-three" + std::string(20, ' ') + "years",
+         {words + " forty-three", "years"}},
+        {std::string(100, ' ') + "x", {" ", "x"}},
+    };
+    for (const Case& c : cases) {
+        const std::string text = encodeNotesText({{c.line}});
+        std::vector<std::string> lines;
+        for (std::size_t at = 0; at < text.size();) {
+            const std::size_t end = text.find('\0', at);
+            lines.push_back(text.substr(at + 1, end - at - 1));
+            at = end + 1;
+        }
+        EXPECT_EQ(lines, c.stored) << '"' << c.line << '"';
+    }
 }
 
 TEST(NotesText, WrapsLongLinesAtABlank) {

@@ -59,7 +59,7 @@ TEST(AnselText, BecomesCodePage437LettersTheirBaseLettersOrQuestionMarks) {
         {"\xF2q", "q", 1, 0},         // q with a dot below
         {"\xA4"
          "ora",
-         "?ora", 0, 1},  // Þ has no base letter
+         "Thora", 0, 0},  // Þ has no base letter: its nearest ASCII
         {"x\xFC"
          "y",
          "x?y", 0, 1},  // a byte ANSEL leaves undefined
@@ -87,9 +87,10 @@ TEST(AnsiText, ReadsTheWindowsLettersAbove0x80) {
     FoldedText folded =
         foldToCp437(windows1252ToUtf8("\x8A"
                                       "ebesta \x80 M\xFCller \x9C"));
-    EXPECT_EQ(folded.cp437, "Sebesta ? M\x81ller ?");  // Š, €, ü, œ
+    EXPECT_EQ(folded.cp437, "Sebesta ? M\x81ller oe");  // Š, €, ü, œ
     EXPECT_EQ(folded.withoutMark, 1);
-    EXPECT_EQ(folded.unmapped, 2);
+    EXPECT_EQ(folded.asAscii, 1);
+    EXPECT_EQ(folded.unmapped, 1);
 }
 
 TEST(CharacterSet, IsFoundWhateverTheLineEnds) {
@@ -190,19 +191,96 @@ TEST(CharacterSet, ChangedLettersAreCountedAndNamedByLine) {
         "0 HEAD\n1 CHAR ANSEL\n"
         "0 @I1@ INDI\n1 NAME Karel /\xE9"
         "Capek/\n1 BIRT\n2 PLAC \xB1"
-        "od\xE2z, \xA4ingvellir\n"
+        "od\xE2z, \xA4ingvellir \xC8\n"
         "0 TRLR\n";
     TempDir dir;
     BuildReport report = buildPafDatabase(text, dir.path() / "PAF", {});
     ASSERT_TRUE(report.built) << report.error;
     EXPECT_EQ(report.lettersWithoutMark, 3);
+    EXPECT_EQ(report.lettersAsAscii, 1);
     EXPECT_EQ(report.lettersUnmapped, 1);
     ASSERT_EQ(report.notCarriedOver.size(), 2u);
     EXPECT_EQ(report.notCarriedOver[0], "line 4: letters changed: \xC4\x8C as C (Karel Capek)");
     EXPECT_EQ(report.notCarriedOver[1],
-              "line 6: letters changed: \xC5\x82 as l, \xC5\xBA as z, \xC3\x9E as ? (Karel Capek)");
-    EXPECT_NE(summaryText(report).find("letters: 3 written without their mark, 1 written as ?"),
+              "line 6: letters changed: \xC5\x82 as l, \xC5\xBA as z, \xC3\x9E as Th, "
+              "\xE2\x82\xAC as ? (Karel Capek)");
+    EXPECT_NE(summaryText(report).find("letters: 3 written without their mark, 1 written as ?\n"
+                                       "letters: 1 written as their nearest ASCII\n"),
               std::string::npos)
+        << summaryText(report);
+}
+
+// Punctuation and letters code page 437 does not hold, as their nearest ASCII; the letters
+// it holds stay as they are.
+TEST(NearestAscii, ReplacesWhatCodePage437LacksBeforeAQuestionMark) {
+    struct Case {
+        const char* utf8;
+        const char* cp437;
+        int asAscii;
+        int unmapped;
+    };
+    const Case cases[] = {
+        {"O\u2019Neill", "O'Neill", 1, 0},
+        {"\u2018a\u2019 \u201Cb\u201D \u201Ec\u201D", "'a' \"b\" \"c\"", 6, 0},
+        {"1850\u20131860 \u2014 \u2026", "1850-1860 - ...", 3, 0},
+        {"\u0153uvre \u0152uvre", "oeuvre OEuvre", 2, 0},
+        {"\u00DEorr \u00FEing \u00F0", "Thorr thing d", 2, 0},  // ð keeps its base letter
+        {"\u2020 1850", "+ 1850", 1, 0},
+        {"\u00AB\u00E9\u00BB \u00DF \u00E6", "\xAE\x82\xAF \xE1 \x91", 0, 0},  // held: « é » ß æ
+        {"\u0259 \u20AC", "? ?", 0, 2},  // schwa and euro: nothing near in ASCII
+    };
+    for (const Case& c : cases) {
+        FoldedText folded = foldToCp437(c.utf8);
+        EXPECT_EQ(folded.cp437, c.cp437) << c.utf8;
+        EXPECT_EQ(folded.asAscii, c.asAscii) << c.utf8;
+        EXPECT_EQ(folded.unmapped, c.unmapped) << c.utf8;
+        EXPECT_EQ(folded.romanized, 0) << c.utf8;
+    }
+}
+
+TEST(LatinLetters, WriteOtherScriptsKeepingTheLettersCodePage437Holds) {
+    struct Case {
+        const char* utf8;
+        const char* cp437;
+        int romanized;
+    };
+    const Case cases[] = {
+        {"1 NAME \u0418\u0432\u0430\u043D /\u0417\u044B\u043A\u043E\u0432/", "1 NAME Ivan /Zykov/",
+         9},
+        {"\u0391\u03BB\u03AD\u03BE\u03B1\u03BD\u03B4\u03C1\u03BF\u03C2", "Al\x82xandros", 10},
+        {"\u5F35\u4E09", "zhang san", 2},  // the tone marks go as marks do
+        {"M\u00FCller \u0418\u0432\u0430\u043D", "M\x81ller Ivan", 4},
+        {"\u03C0 r\u00B2 \u03A3", "\xE3 r\xFD \xE4", 0},  // Greek code page 437 holds
+    };
+    for (const Case& c : cases) {
+        FoldedText folded = foldToCp437(c.utf8);
+        EXPECT_EQ(folded.cp437, c.cp437) << c.utf8;
+        EXPECT_EQ(folded.romanized, c.romanized) << c.utf8;
+        EXPECT_EQ(folded.unmapped, 0) << c.utf8;
+        EXPECT_EQ(folded.withoutMark + folded.asAscii, 0) << c.utf8;
+        EXPECT_TRUE(folded.changes.empty()) << c.utf8;
+    }
+}
+
+TEST(LatinLetters, AreListedOnceAPerson) {
+    const std::string text =
+        "0 HEAD\n1 CHAR UTF-8\n"
+        "0 @I1@ INDI\n1 NAME \u0418\u0432\u0430\u043D /\u0417\u044B\u043A\u043E\u0432/\n"
+        "1 BIRT\n2 PLAC \u041C\u043E\u0441\u043A\u0432\u0430\n"
+        "0 @I2@ INDI\n1 NAME Ann /Lee/\n1 DEAT\n2 PLAC \u0391\u03B8\u03AE\u03BD\u03B1\n"
+        "0 TRLR\n";
+    TempDir dir;
+    BuildReport report = buildPafDatabase(text, dir.path() / "PAF", {});
+    ASSERT_TRUE(report.built) << report.error;
+    EXPECT_EQ(report.notCarriedOver,
+              (std::vector<std::string>{
+                  "line 4: written in Latin letters: \"\u0418\u0432\u0430\u043D "
+                  "/\u0417\u044B\u043A\u043E\u0432/\" as \"Ivan /Zykov/\" (Ivan Zykov)",
+                  "line 10: written in Latin letters: \"\u0391\u03B8\u03AE\u03BD\u03B1\" as "
+                  "\"Athena\" (Ann Lee)"}));
+    EXPECT_EQ(report.lettersInLatin, 20);
+    EXPECT_EQ(report.lettersUnmapped, 0);
+    EXPECT_NE(summaryText(report).find("letters: 20 written in Latin letters\n"), std::string::npos)
         << summaryText(report);
 }
 

@@ -11,6 +11,15 @@
 
 namespace {
 
+// The date stored is that of the plain form `stored`; nothing is stored for an empty one.
+void expectStored(const EventDate& date, const char* stored, const char* gedcom) {
+    if (std::string(stored).empty()) {
+        EXPECT_FALSE(date.stored.has_value()) << gedcom;
+    } else {
+        EXPECT_EQ(date.stored, encodePafDate(stored)) << gedcom;
+    }
+}
+
 TEST(EventDates, KeepInterpretedDatesAndTheFirstDateOfARange) {
     struct Case {
         const char* gedcom;
@@ -40,12 +49,47 @@ TEST(EventDates, KeepInterpretedDatesAndTheFirstDateOfARange) {
     };
     for (const Case& c : cases) {
         EventDate date = readEventDate(c.gedcom);
-        if (std::string(c.stored).empty()) {
-            EXPECT_FALSE(date.stored.has_value()) << c.gedcom;
-        } else {
-            EXPECT_EQ(date.stored, encodePafDate(c.stored)) << c.gedcom;
-        }
+        expectStored(date, c.stored, c.gedcom);
         EXPECT_EQ(date.approximated, c.approximated) << c.gedcom;
+    }
+}
+
+// Calendar escapes of 5.5.1 and calendar words of 7.0, dual years with a dash, and the words
+// that say only that a death happened.
+TEST(EventDates, ReadJulianDatesDashDualYearsAndWordsForTheBareEvent) {
+    struct Case {
+        const char* gedcom;
+        const char* stored;  // the plain form stored, empty when nothing is stored
+        bool julian;
+        bool eventOnly;
+    };
+    const Case cases[] = {
+        {"@#DJULIAN@ 30 JAN 1649", "30 JAN 1649", true, false},
+        {"JULIAN 30 JAN 1649", "30 JAN 1649", true, false},
+        {"ABT @#DJULIAN@ 1649", "ABT 1649", true, false},
+        {"BET @#DJULIAN@ 1649 AND @#DJULIAN@ 1650", "ABT 1649", true, false},
+        {"@#DGREGORIAN@ 1 JAN 1900", "1 JAN 1900", false, false},
+        {"GREGORIAN 1 JAN 1900", "1 JAN 1900", false, false},
+        {"INT 1700 (by the JULIAN calendar)", "1700", false, false},
+        {"1 Feb 1712-13", "1 FEB 1712/13", false, false},
+        {"Jan 1712-13", "JAN 1712/13", false, false},
+        {"1699-00", "1699/00", false, false},
+        {"1712-15", "", false, false},    // a span of years, not a dual year
+        {"1712-1713", "", false, false},  // likewise
+        {"Deceased", "", false, true},
+        {"DEAD", "", false, true},
+        {"y", "", false, true},
+        {"Dead in 1850", "", false, false},
+        {"@#DJULIAN@ 44 B.C.", "", false, false},
+        {"@#DHEBREW@ 1 TSH 5700", "", false, false},
+        {"@#DFRENCH R@ 1 VEND 1", "", false, false},
+        {"FRENCH_R 1 VEND 1", "", false, false},
+    };
+    for (const Case& c : cases) {
+        EventDate date = readEventDate(c.gedcom);
+        expectStored(date, c.stored, c.gedcom);
+        EXPECT_EQ(date.julian, c.julian) << c.gedcom;
+        EXPECT_EQ(date.eventOnly, c.eventOnly) << c.gedcom;
     }
 }
 

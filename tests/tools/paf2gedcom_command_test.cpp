@@ -2,6 +2,7 @@
 // in the way are left as they were.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -9,7 +10,9 @@
 #include <fstream>
 #include <sstream>
 
+#include "tests/app/tmux_session.h"
 #include "tests/support/test_program.h"
+#include "tests/tools/output_kinds.h"
 #include "tools/gedcom2paf/builder.h"
 #include "tools/gedcom2paf/paf_writer.h"
 
@@ -80,26 +83,48 @@ TEST_F(Paf2gedcomCommand, WritesOnceAndReplacesOnlyWithForce) {
 TEST_F(Paf2gedcomCommand, FailsCleanlyLeavingNothingBehind) {
     fs::create_directory(dir.path() / "taken.ged");
     fs::create_directory(dir.path() / "empty");
+    fs::create_symlink("paf/INDIV2.DAT", dir.path() / "link.ged");
     struct Case {
         std::string arguments;
         const char* message;
     };
     const Case cases[] = {
         {"empty x.ged", "no individual data"},
-        {"--force paf taken.ged", "cannot rename"},
-        {"paf no/such/folder.ged", "cannot create"},
+        {"--force paf taken.ged", "cannot write taken.ged: Is a directory"},
+        {"paf no/such/folder.ged", "cannot write no/such/folder.ged: No such file or directory"},
         // The database's own files are never written, in whatever case they are named.
         {"--force paf paf/indiv2.dat", "a file of the database"},
         {"--force paf paf/NOTES2.DAT", "a file of the database"},
+        {"--force paf link.ged", "a file of the database"},
+        {"paf link.ged", "link.ged already exists; use --force"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(run(c.arguments), 1) << c.arguments;
         EXPECT_NE(output.find(c.message), std::string::npos) << c.arguments << ": " << output;
         EXPECT_NE(output.find("nothing was written"), std::string::npos) << output;
     }
-    EXPECT_EQ(namesIn("."), (std::vector<std::string>{"empty", "output.txt", "paf", "taken.ged"}));
+    EXPECT_EQ(namesIn("."),
+              (std::vector<std::string>{"empty", "link.ged", "output.txt", "paf", "taken.ged"}));
     EXPECT_TRUE(fs::is_empty(dir.path() / "taken.ged"));
     EXPECT_EQ(pafFiles(), database);
     EXPECT_EQ(namesIn("paf").size(), PAF_FILE_NAMES.size());
+}
+TEST_F(Paf2gedcomCommand, WritesThroughLinksPipesAndStandardOutput) {
+    expectEveryKindWritten(binaryPath("paf2gedcom"), "--force", shellQuote(dir.str() + "/paf"),
+                           ordinaryOutputKinds(), "0 HEAD\r\n");
+    EXPECT_EQ(pafFiles(), database);
+}
+
+TEST_F(Paf2gedcomCommand, WritesIntoADeviceAndNeverReplacesIt) {
+    if (geteuid() != 0) GTEST_SKIP() << "device nodes can be made only as root";
+    expectEveryKindWritten(binaryPath("paf2gedcom"), "--force", shellQuote(dir.str() + "/paf"),
+                           deviceOutputKinds(), "0 HEAD\r\n");
+}
+
+TEST_F(Paf2gedcomCommand, VersionIsThatOfKinscope) {
+    EXPECT_EQ(run("--version"), 0);
+    EXPECT_EQ(output, std::string("paf2gedcom ") + KINSCOPE_VERSION + "\n");
+    EXPECT_EQ(run("--help"), 0);
+    EXPECT_NE(output.find("--version"), std::string::npos);
 }
 }  // namespace

@@ -14,8 +14,8 @@
 
 namespace {
 
-std::string sampleFamily() {
-    std::ifstream in(sourcePath("data/sample/family.ged"), std::ios::binary);
+std::string fileText(const std::string& relative) {
+    std::ifstream in(sourcePath(relative), std::ios::binary);
     std::ostringstream all;
     all << in.rdbuf();
     return all.str();
@@ -53,7 +53,13 @@ void expectRoundTrip(const std::string& gedcom) {
 }
 
 TEST(Paf2gedcomRoundTrip, SampleFamilyComesBackUnchanged) {
-    expectRoundTrip(sampleFamily());
+    expectRoundTrip(fileText("data/sample/family.ged"));
+}
+
+// Names, places, notes, address and title lines cut where a blank or a comma stands, empty and
+// right-placed place levels, Julian dates, dash dual years and letters of other scripts.
+TEST(Paf2gedcomRoundTrip, TextsCutAtABlankComeBackUnchanged) {
+    expectRoundTrip(fileText("tests/tools/cut_texts.ged"));
 }
 
 TEST(Paf2gedcomRoundTrip, AtSignsInNamesAndNotesComeBackAsOne) {

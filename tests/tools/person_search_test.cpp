@@ -17,6 +17,7 @@ constexpr const char* ROYALS =
     "0 @I5@ INDI\n1 NAME \xD0\x98\xD0\xB2\xD0\xB0\xD0\xBD "
     "/\xD0\x97\xD1\x8B\xD0\xBA\xD0\xBE\xD0\xB2/\n"
     "0 @P6@ INDI\n1 DEAT\n2 DATE 1700\n"
+    "0 @I7@ INDI\n1 NAME\n2 GIVN George\n2 SURN Windsor\n"
     "0 TRLR\n";
 
 class Royals : public ::testing::Test {
@@ -48,6 +49,7 @@ TEST_F(Royals, AroundTakesAnXrefOrANameOfOnePerson) {
         {"victoria   hanover", "@I3@ (Victoria /Hanover/)"},
         {"Alexandrina", "@I1@ (Alexandrina Victoria /Hanover/)"},
         {"elizabeth ii", "@I4@ (Elizabeth  II //)"},
+        {"George Windsor", "@I7@ (George /Windsor/)"},  // a name of the parts under NAME
         {"\xD0\x97\xD1\x8B\xD0\xBA\xD0\xBE\xD0\xB2",
          "@I5@ (\xD0\x98\xD0\xB2\xD0\xB0\xD0\xBD /\xD0\x97\xD1\x8B\xD0\xBA\xD0\xBE\xD0\xB2/)"},
     };
@@ -69,7 +71,7 @@ TEST_F(Royals, ListNamesEveryoneOrThoseWhoseNameHoldsThePattern) {
     EXPECT_EQ(listOfPeople(outline, lines, peopleNamed(outline, "hanover")),
               "@I1@  Alexandrina Victoria /Hanover/ (1819-1901)\n"
               "@I3@  Victoria /Hanover/ (1868-)\n");
-    EXPECT_EQ(peopleNamed(outline, "").size(), 6u);
+    EXPECT_EQ(peopleNamed(outline, "").size(), 7u);
     EXPECT_EQ(listOfPeople(outline, lines, {3, 5}),
               "@I4@  Elizabeth  II // (1926-)\n"
               "@P6@  (no name) (-1700)\n");

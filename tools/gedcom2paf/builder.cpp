@@ -156,6 +156,8 @@ BuildReport buildPafDatabase(GedcomSource& gedcom, const fs::path& dir,
         report.notesRecords = counts.notesRecords;
         report.namePieces = counts.namePieces;
         report.lettersWithoutMark = file.lettersWithoutMark;
+        report.lettersAsAscii = file.lettersAsAscii;
+        report.lettersInLatin = file.lettersInLatin;
         report.lettersUnmapped = file.lettersUnmapped;
         report.built = true;
     } catch (const PafWriteError& failure) {

@@ -30,6 +30,8 @@ struct BuildReport {
     int notesRecords = 0;
     int namePieces = 0;
     int lettersWithoutMark = 0;               // letters stored as their base letter
+    int lettersAsAscii = 0;                   // characters stored as their nearest ASCII
+    int lettersInLatin = 0;                   // letters of other scripts stored in Latin letters
     int lettersUnmapped = 0;                  // characters stored as '?'
     std::vector<Notice> notices;              // in line order, naming the person
     std::vector<std::string> notCarriedOver;  // the notices' messages, in the same order

@@ -1,5 +1,6 @@
 #include "tools/gedcom2paf/database_image.h"
 
+#include <algorithm>
 #include <limits>
 #include <stdexcept>
 
@@ -13,6 +14,20 @@ constexpr int MAX_REFERENCE = std::numeric_limits<std::int16_t>::max();
 constexpr std::size_t SUBMITTER_ADDRESS_LINES = 4;
 constexpr char UNKNOWN_SEX = 'U';
 constexpr const char* ADDRESS_JOINER = ", ";
+constexpr const char* JULIAN_NOTICE = "Julian date kept as written";
+
+// What an event is called when the file gives it without a date or a place; a marriage has
+// none, as its family record stands for it. Only a death or a burial is "dated" by a word that
+// says no more than that it happened.
+struct Fact {
+    const char* name = nullptr;
+    bool datedByWord = false;
+};
+constexpr Fact BIRTH{"birth", false};
+constexpr Fact CHRISTENING{"christening", false};
+constexpr Fact DEATH{"death", true};
+constexpr Fact BURIAL{"burial", true};
+constexpr Fact MARRIAGE{};
 
 enum FileIndex { NAME_FILE, INDIVIDUAL_FILE, MARRIAGE_FILE, NOTES_FILE, NAMADD_FILE, REPTITL_FILE };
 
@@ -26,7 +41,9 @@ class ImageBuilder {
   private:
     int piece(const std::string& text, int line, const char* what);
     PlaceRefs place(const EventText& event);
-    StoredDate date(const EventText& event);
+    bool date(const EventText& event, const Fact& fact, StoredDate& stored);
+    void event(const EventText& event, const Fact& fact, StoredDate& storedDate,
+               PlaceRefs& placeRefs);
     int notes(const Person& person);
     IndividualRecord individual(std::size_t p, const std::vector<int>& nextSibling);
     MarriageRecord marriage(std::size_t f);
@@ -37,6 +54,8 @@ class ImageBuilder {
     NamePieces pieces_;
     std::string notesFile_;
     int notesRecords_ = 0;
+    int julianDates_ = 0;
+    int firstJulianLine_ = 0;
 };
 
 void checkLimit(std::size_t count, const char* what) {
@@ -59,34 +78,58 @@ int ImageBuilder::piece(const std::string& text, int line, const char* what) {
 PlaceRefs ImageBuilder::place(const EventText& event) {
     PlaceRefs refs{};
     if (event.place.empty()) return refs;
-    auto levels = splitPlace(event.place);
+    auto levels = splitPlace(event.place, tree_.placeFormLevels);
     for (std::size_t i = 0; i < levels.size(); ++i) {
         refs[i] = piece(levels[i], event.placeLine, "place level");
     }
     return refs;
 }
 
-StoredDate ImageBuilder::date(const EventText& event) {
-    if (event.date.empty()) return {};
+// Whether the event's date is stored or listed as it stands.
+bool ImageBuilder::date(const EventText& event, const Fact& fact, StoredDate& stored) {
+    stored = {};
+    if (event.date.empty()) return false;
     EventDate read = readEventDate(event.date);
+    if (read.eventOnly && fact.datedByWord) return false;
     if (!read.stored) {
         notices_.push_back(
             lineNotice(event.dateLine, "date \"" + event.date + "\" not understood: left out"));
-        return {};
+        return true;
     }
     if (read.approximated) {
         notices_.push_back(lineNotice(
             event.dateLine, "date \"" + event.date + "\" approximated as " + read.keptAs));
     }
-    return *read.stored;
+    if (read.julian && julianDates_++ == 0) firstJulianLine_ = event.dateLine;
+    stored = *read.stored;
+    return true;
 }
 
+// The date and place of an event; an event with neither is listed, as the database has no
+// place for the bare fact.
+void ImageBuilder::event(const EventText& event, const Fact& fact, StoredDate& storedDate,
+                         PlaceRefs& placeRefs) {
+    const bool dated = date(event, fact, storedDate);
+    placeRefs = place(event);
+    const bool placed =
+        std::any_of(placeRefs.begin(), placeRefs.end(), [](int ref) { return ref != 0; });
+    if (fact.name && event.eventLine > 0 && !dated && !placed) {
+        notices_.push_back(
+            lineNotice(event.eventLine,
+                       std::string(fact.name) + " known, no date or place: not carried over"));
+    }
+}
+
+// The text of a fixed field: control characters as blanks, no blanks at its end (they show
+// nothing), cut to the width.
 std::string ImageBuilder::cut(const std::string& text, std::size_t width, int line,
                               const char* what) {
-    if (text.size() <= width) return text;
+    const std::string whole = withoutControls(text);
+    const std::string kept = cutText(whole, whole.size());
+    if (kept.size() <= width) return kept;
     notices_.push_back(lineNotice(line, std::string(what) + " \"" + text + "\" cut to " +
                                             std::to_string(width) + " characters"));
-    return text.substr(0, width);
+    return cutText(kept, width);
 }
 
 int ImageBuilder::notes(const Person& person) {
@@ -122,23 +165,22 @@ IndividualRecord ImageBuilder::individual(std::size_t p, const std::vector<int>&
         notices_.push_back(
             lineNotice(person.nameLine, "name suffix \"" + name.suffix + "\" not carried over"));
     }
+    for (Notice& lost : lostNameSubtags(name, person.nameSubtags)) {
+        notices_.push_back(std::move(lost));
+    }
     r.surnameRef = piece(name.surname, person.nameLine, "surname");
     r.givenRef1 = piece(name.given[0], person.nameLine, "given name");
     r.givenRef2 = piece(name.given[1], person.nameLine, "given name");
     r.givenRef3 = piece(name.given[2], person.nameLine, "given name");
     r.sex = person.sex ? person.sex : UNKNOWN_SEX;
-    r.birthDate = date(person.birth);
-    r.birthPlaceRefs = place(person.birth);
-    r.christeningDate = date(person.christening);
-    r.christeningPlaceRefs = place(person.christening);
-    r.deathDate = date(person.death);
-    r.deathPlaceRefs = place(person.death);
-    r.burialDate = date(person.burial);
-    r.burialPlaceRefs = place(person.burial);
+    event(person.birth, BIRTH, r.birthDate, r.birthPlaceRefs);
+    event(person.christening, CHRISTENING, r.christeningDate, r.christeningPlaceRefs);
+    event(person.death, DEATH, r.deathDate, r.deathPlaceRefs);
+    event(person.burial, BURIAL, r.burialDate, r.burialPlaceRefs);
     r.nextSiblingRin = nextSibling[p];
     r.ownMrin = person.marriages.empty() ? 0 : person.marriages.front() + 1;
     r.parentsMrin = person.parentFamily + 1;
-    r.idNumber = cut(withoutControls(person.idNumber), ID_NUMBER_LENGTH, person.idLine, "REFN");
+    r.idNumber = cut(person.idNumber, ID_NUMBER_LENGTH, person.idLine, "REFN");
     r.notesRef = notes(person);
     return r;
 }
@@ -159,8 +201,7 @@ MarriageRecord ImageBuilder::marriage(std::size_t f) {
     r.husbandRin = family.husband + 1;
     r.wifeRin = family.wife + 1;
     r.firstChildRin = family.children.empty() ? 0 : family.children.front() + 1;
-    r.marriageDate = date(family.marriage);
-    r.marriagePlaceRefs = place(family.marriage);
+    event(family.marriage, MARRIAGE, r.marriageDate, r.marriagePlaceRefs);
     r.husbandNextMrin = nextMarriage(tree_, family.husband, f);
     r.wifeNextMrin = nextMarriage(tree_, family.wife, f);
     return r;
@@ -208,6 +249,14 @@ PafImage ImageBuilder::build(ImageCounts& counts) {
     image[NAMADD_FILE] = std::string(NAMADD_RECORD_LENGTH, '\0') + submitterRecordBytes(s);
     image[REPTITL_FILE] = std::string(REPTITL_RECORD_LENGTH, '\0') +
                           titleRecordBytes(cut(tree_.title, TITLE_WIDTH, 0, "title"));
+
+    if (julianDates_ > 0) {
+        Notice julian;
+        julian.text = std::string(JULIAN_NOTICE) + ": " + std::to_string(julianDates_) +
+                      (julianDates_ == 1 ? " date" : " dates") + " (first at line " +
+                      std::to_string(firstJulianLine_) + ")";
+        notices_.push_back(julian);
+    }
 
     counts.individuals = static_cast<int>(tree_.people.size());
     counts.families = static_cast<int>(tree_.families.size());

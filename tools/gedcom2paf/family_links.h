@@ -11,6 +11,7 @@
 #include <vector>
 
 inline constexpr std::uint32_t NO_XREF = UINT32_MAX;
+inline constexpr std::string_view VOID_POINTER = "@VOID@";  // a pointer to no record
 
 // Most files number their xrefs, "@I1@", "@F27@": those are found by their number, which is
 // many times faster than by their text in a file of many records; any other by its text.
@@ -110,7 +111,10 @@ class LinkTable {
     int familyOf(std::uint32_t xref) const { return indexOf(familyByXref_, xref); }
 
   private:
-    LinkRef ref(std::string_view xref, int line) { return {xrefs.id(xref), line}; }
+    // A link to @VOID@ is an empty link.
+    LinkRef ref(std::string_view xref, int line) {
+        return {xref == VOID_POINTER ? NO_XREF : xrefs.id(xref), line};
+    }
     static int indexOf(const std::vector<int>& byXref, std::uint32_t xref) {
         return xref < byXref.size() ? byXref[xref] : -1;
     }

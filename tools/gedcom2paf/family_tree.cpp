@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <map>
 
+#include "tools/gedcom2paf/paf_encoder.h"
+
 namespace {
 struct Reading {
     FamilyTree tree;
@@ -35,6 +37,7 @@ NoteText noteText(const GedcomNode& node) {
 
 EventText eventText(const GedcomNode& event) {
     EventText text;
+    text.eventLine = event.lineNumber;
     if (const GedcomNode* date = event.child("DATE")) {
         text.date = date->value;
         text.dateLine = date->lineNumber;
@@ -70,8 +73,13 @@ void readPerson(Reading& r, const GedcomNode& record) {
                 continue;
             }
             named = true;
-            person.name = n.value;
+            person.name = gedcomName(n);
             person.nameLine = n.lineNumber;
+            for (const GedcomNode& part : n.children) {
+                if (isNameSubtag(part.tag)) {
+                    person.nameSubtags.push_back({part.tag, part.value, part.lineNumber});
+                }
+            }
         } else if (n.tag == "SEX") {
             if (n.value == "M" || n.value == "m") person.sex = 'M';
             if (n.value == "F" || n.value == "f") person.sex = 'F';
@@ -90,6 +98,7 @@ void readPerson(Reading& r, const GedcomNode& record) {
             person.idNumber = n.value;
             person.idLine = n.lineNumber;
         } else if (n.tag == "NOTE") {
+            if (n.pointer && n.value == VOID_POINTER) continue;
             if (n.pointer) {
                 auto found = r.noteRecords.find(n.value);
                 if (found == r.noteRecords.end()) {
@@ -344,6 +353,9 @@ FamilyTree readFamilyRecords(const GedcomFile& file, LinkTable& links) {
     defineNotes(r, file);
     const GedcomNode& head = file.records.front();
     r.tree.title = headTitle(head);
+    if (const GedcomNode* places = head.child("PLAC")) {
+        r.tree.placeFormLevels = placeFormLevels(places->childValue("FORM"));
+    }
     const GedcomNode* submitter = nullptr;
     std::string submitterXref = head.childValue("SUBM");
     for (const GedcomNode& record : file.records) {

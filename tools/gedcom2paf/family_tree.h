@@ -7,8 +7,10 @@
 
 #include "tools/gedcom2paf/family_links.h"
 #include "tools/gedcom2paf/gedcom_reader.h"
+#include "tools/gedcom2paf/name_subtags.h"
 
 struct EventText {
+    int eventLine = 0;  // the event's own line; 0 when the file does not give the event
     std::string date;
     int dateLine = 0;
     std::string place;
@@ -26,7 +28,8 @@ struct Person {
     int lineNumber = 0;
     std::string name;  // the NAME value, "Given /Surname/"
     int nameLine = 0;
-    char sex = 0;  // 'M', 'F', or 0 when not given
+    std::vector<NameSubtag> nameSubtags;  // the parts given under the NAME line
+    char sex = 0;                         // 'M', 'F', or 0 when not given
     EventText birth, christening, death, burial;
     std::string idNumber;  // REFN
     int idLine = 0;
@@ -54,6 +57,7 @@ struct FamilyTree {
     std::vector<Family> families;
     Submitter submitter;
     std::string title;
+    int placeFormLevels = 0;  // the levels the HEAD's PLAC FORM names; 0 for none
     std::vector<Notice> notices;
 };
 
@@ -65,7 +69,8 @@ struct JoinedLinks {
     Lists<int> children;             // a family's, in CHIL order
 };
 // Links that cannot be carried over (to a record not in the file, given twice, making a person
-// his or her own parent or child) are noted and dropped.
+// his or her own parent or child) are noted and dropped. A link to @VOID@, the pointer to no
+// record, is an empty link.
 JoinedLinks joinLinks(const LinkTable& links, std::vector<Notice>& notices);
 
 // Reads the records of the file and joins their links. A second record with the xref of an

@@ -8,6 +8,7 @@
 #include "tools/gedcom2paf/family_tree.h"
 #include "tools/gedcom2paf/letter_folding.h"
 #include "tools/gedcom2paf/line_cursor.h"
+#include "tools/gedcom2paf/name_subtags.h"
 #include "tools/gedcom2paf/notice_owners.h"
 
 namespace {
@@ -439,7 +440,7 @@ void OutlineScan::recordLine(std::string_view raw, const LineParts& parts, bool 
 void OutlineScan::name(std::string_view raw, const LineParts& parts, bool isFolded,
                        std::size_t nonAscii) {
     named_ = true;
-    if (!isFolded && nonAscii == NONE && twiceNotice_ == NONE) {
+    if (!isFolded && nonAscii == NONE && twiceNotice_ == NONE && !parts.value.empty()) {
         out_.addName(nodeValue(parts, valueRoom_));
         return;
     }
@@ -451,6 +452,7 @@ void OutlineScan::name(std::string_view raw, const LineParts& parts, bool isFold
     const std::string name = asWritten ? std::string(utf8(value)) : cp437ToUtf8(value);
     if (twiceNotice_ == NONE) {
         out_.addName(name);
+        if (name.empty()) out_.unnamed.push_back(out_.links.people() - 1);
     } else {
         out_.notices[twiceNotice_].person = shownName(asWritten ? foldToCp437(name).cp437 : value);
     }
@@ -465,7 +467,12 @@ void GedcomOutline::addName(std::string_view utf8Name) {
     names_ += utf8Name;
 }
 
+void GedcomOutline::nameByParts(std::size_t person, std::string utf8Name) {
+    partNames_[person] = std::move(utf8Name);
+}
+
 std::string_view GedcomOutline::name(std::size_t person) const {
+    if (auto byParts = partNames_.find(person); byParts != partNames_.end()) return byParts->second;
     const std::size_t start = nameStarts_[person];
     const std::size_t end =
         person + 1 < nameStarts_.size() ? nameStarts_[person + 1] : names_.size();
@@ -488,6 +495,20 @@ TextEncoding wholeFileEncoding(const GedcomLines& lines) {
     }
     return declaredOrFoundEncoding(declared.value(), valid);
 }
+
+// A NAME line that holds no name is made of the parts under it, which only the person's
+// record, read whole, gives.
+void nameByParts(GedcomOutline& outline, const GedcomLines& lines) {
+    std::vector<RecordPlace> places;
+    for (std::size_t p : outline.unnamed)
+        places.push_back(outline.records[outline.personRecords[p]]);
+    const GedcomFile file = readGedcomRecords(lines, places);
+    for (std::size_t i = 0; i < outline.unnamed.size() && i < file.records.size(); ++i) {
+        if (const GedcomNode* name = file.records[i].child("NAME")) {
+            outline.nameByParts(outline.unnamed[i], cp437ToUtf8(gedcomName(*name)));
+        }
+    }
+}
 }  // namespace
 
 GedcomOutline readOutline(GedcomLines& lines) {
@@ -502,11 +523,14 @@ GedcomOutline readOutline(GedcomLines& lines) {
             lines.setEncoding(wholeFileEncoding(lines));
             continue;
         }
-        if (lines.encoding()) return outline;
-        const TextEncoding found = scan.encoding();
-        lines.setEncoding(found);
-        // Read again, now in the file's encoding, if a line was folded in another.
-        if (!scan.guessedOtherThan(found)) return outline;
+        if (!lines.encoding()) {
+            const TextEncoding found = scan.encoding();
+            lines.setEncoding(found);
+            // Read again, now in the file's encoding, if a line was folded in another.
+            if (scan.guessedOtherThan(found)) continue;
+        }
+        nameByParts(outline, lines);
+        return outline;
     }
 }
 

@@ -4,6 +4,7 @@
 // few bytes a line. The records wanted are read in full afterwards (readGedcomRecords), so a
 // file of any size is read in little memory.
 #include <cstdint>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,10 +29,14 @@ struct GedcomOutline {
     // has no place for.
     std::vector<Notice> notices;
 
-    // The person's first NAME as the file gives it, in UTF-8; empty when there is none.
+    // The person's first NAME as the file gives it, in UTF-8, or as the parts under it make it
+    // when the line holds no name; empty when there is none.
     std::string_view name(std::size_t person) const;
     void startName();  // for the person added last
     void addName(std::string_view utf8Name);
+    // The people whose NAME line holds no name, to be named by its parts.
+    std::vector<std::size_t> unnamed;
+    void nameByParts(std::size_t person, std::string utf8Name);
     int noteRecord(std::uint32_t xref) const;
     // Makes room for the records of a file of this size.
     void expect(std::uint64_t fileBytes);
@@ -39,6 +44,7 @@ struct GedcomOutline {
   private:
     std::string names_;
     std::vector<std::uint32_t> nameStarts_;
+    std::map<std::size_t, std::string> partNames_;
 };
 
 // Reads the outline, and sets the encoding of `lines` when the start of the file did not tell

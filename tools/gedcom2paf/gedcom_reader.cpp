@@ -61,8 +61,25 @@ Notice changedLetters(int lineNumber, const FoldedText& folded) {
     notice.text = "letters changed:";
     for (const LetterChange& change : folded.changes) {
         notice.text += (notice.text.back() == ':' ? " " : ", ") + change.original + " as " +
-                       cp437ToUtf8(std::string(1, change.stored));
+                       cp437ToUtf8(change.stored);
     }
+    return notice;
+}
+
+// "written in Latin letters: "Иван /Зыков/" as "Ivan /Zykov/"", the values of the line as the
+// file has it and as it is stored.
+Notice latinLettersNotice(std::string_view raw, const GedcomNode& node) {
+    std::string original(raw);
+    LineParts parts;
+    // The line as it stands, when only its Latin form follows the grammar.
+    if (splitGedcomLine(raw, parts) == nullptr) {
+        std::string room;
+        original = std::string(nodeValue(parts, room));
+    }
+    Notice notice;
+    notice.line = node.lineNumber;
+    notice.text =
+        "written in Latin letters: \"" + original + "\" as \"" + cp437ToUtf8(node.value) + "\"";
     return notice;
 }
 
@@ -98,15 +115,16 @@ class TreeBuilder {
     std::size_t leftOutNotice_ = 0;  // that line's notice
     std::string leftOutText_;
     int linesUnder_ = 0;
+    std::size_t latinRecord_ = std::string::npos;  // the last record listed as in Latin letters
 };
 
 bool TreeBuilder::add(std::string_view utf8Line, int lineNumber) {
     FoldedText folded = foldToCp437(utf8Line);
-    if (!folded.changes.empty()) {
-        file_.notices.push_back(changedLetters(lineNumber, folded));
-        file_.lettersWithoutMark += folded.withoutMark;
-        file_.lettersUnmapped += folded.unmapped;
-    }
+    if (!folded.changes.empty()) file_.notices.push_back(changedLetters(lineNumber, folded));
+    file_.lettersWithoutMark += folded.withoutMark;
+    file_.lettersAsAscii += folded.asAscii;
+    file_.lettersInLatin += folded.romanized;
+    file_.lettersUnmapped += folded.unmapped;
     LineParts parts;
     const char* why = splitGedcomLine(folded.cp437, parts);
     if (expectHead_) {
@@ -132,9 +150,16 @@ bool TreeBuilder::add(std::string_view utf8Line, int lineNumber) {
         open_.clear();
         return true;
     }
+    GedcomNode node = nodeOf(parts, lineNumber);
+    // Once a record: its other lines are written in Latin letters the same way.
+    const std::size_t record = file_.records.size() - (parts.level == 0 ? 0 : 1);
+    if (folded.romanized > 0 && record != latinRecord_) {
+        file_.notices.push_back(latinLettersNotice(utf8Line, node));
+        latinRecord_ = record;
+    }
     open_.resize(parts.level);
     std::vector<GedcomNode>& siblings = parts.level == 0 ? file_.records : open_.back()->children;
-    siblings.push_back(nodeOf(parts, lineNumber));
+    siblings.push_back(std::move(node));
     open_.push_back(&siblings.back());
     return false;
 }

@@ -31,6 +31,8 @@ struct GedcomFile {
     std::vector<Notice> notices;      // things read but not carried over, with line numbers
     TextEncoding encoding = TextEncoding::UTF8;
     int lettersWithoutMark = 0;  // letters stored as their base letter
+    int lettersAsAscii = 0;      // characters stored as their nearest ASCII
+    int lettersInLatin = 0;      // letters of other scripts stored in Latin letters
     int lettersUnmapped = 0;     // characters stored as '?'
 };
 

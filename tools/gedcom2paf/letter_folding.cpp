@@ -1,10 +1,13 @@
 #include "tools/gedcom2paf/letter_folding.h"
 
 #include <unicode/normalizer2.h>
+#include <unicode/translit.h>
 #include <unicode/uchar.h>
 #include <unicode/unistr.h>
+#include <unicode/uscript.h>
 
 #include <algorithm>
+#include <memory>
 #include <optional>
 #include <utility>
 
@@ -12,6 +15,8 @@
 
 namespace {
 constexpr unsigned char ASCII_LIMIT = 0x80;
+constexpr char32_t FIRST_PRINTABLE = U' ';
+constexpr char32_t DELETE_CHARACTER = U'\x7F';
 constexpr std::size_t CHANGES_KEPT = 8;  // enough to show what happened to a line
 
 // Letters with a stroke or bar have no decomposition; their base is the letter under it.
@@ -56,12 +61,74 @@ std::optional<char> baseLetter(UChar32 letter, const icu::Normalizer2& nfc,
     return std::nullopt;
 }
 
-void noteChange(FoldedText& folded, std::string original, char stored) {
-    if (folded.changes.size() >= CHANGES_KEPT) return;
+// The transform of the text, or nullptr when ICU cannot make it (no transform data): the
+// text then keeps to the other steps.
+std::unique_ptr<icu::Transliterator> transform(const char* id, const char* rules) {
+    UErrorCode error = U_ZERO_ERROR;
+    UParseError where{};
+    std::unique_ptr<icu::Transliterator> made(
+        rules ? icu::Transliterator::createFromRules(id, icu::UnicodeString(rules, -1, US_INV),
+                                                     UTRANS_FORWARD, where, error)
+              : icu::Transliterator::createInstance(id, UTRANS_FORWARD, error));
+    return U_SUCCESS(error) ? std::move(made) : nullptr;
+}
+
+// Latin-ASCII, with the few forms it leaves alone or writes otherwise than a reader of
+// names expects: the low quote as ", Þ as Th (not TH), the dagger of a death as +.
+const icu::Transliterator* nearestAscii() {
+    static const std::unique_ptr<icu::Transliterator> ascii = transform(
+        "Kinscope-ASCII", "\\u201E > \\u0022; \\u00DE > Th; \\u2020 > \\u002B; :: Latin-ASCII;");
+    return ascii.get();
+}
+
+const icu::Transliterator* latinLetters() {
+    static const std::unique_ptr<icu::Transliterator> latin = transform("Any-Latin", nullptr);
+    return latin.get();
+}
+
+// The nearest ASCII of a letter and its marks: printable ASCII only, else nothing.
+std::optional<std::string> asciiOf(const icu::UnicodeString& letter) {
+    const icu::Transliterator* ascii = nearestAscii();
+    if (!ascii) return std::nullopt;
+    icu::UnicodeString text(letter);
+    ascii->transliterate(text);
+    std::string out;
+    for (int32_t i = 0; i < text.length(); ++i) {
+        const char16_t c = text.charAt(i);
+        if (c < FIRST_PRINTABLE || c >= DELETE_CHARACTER) return std::nullopt;
+        out += static_cast<char>(c);
+    }
+    if (out.empty()) return std::nullopt;
+    return out;
+}
+
+bool isOtherScript(UChar32 c) {
+    UErrorCode error = U_ZERO_ERROR;
+    const UScriptCode script = uscript_getScript(c, &error);
+    return U_SUCCESS(error) && script != USCRIPT_COMMON && script != USCRIPT_INHERITED &&
+           script != USCRIPT_LATIN && script != USCRIPT_UNKNOWN;
+}
+
+// The letters of other scripts than Latin in the text when one of them has no
+// code-page-437 form, else 0: Greek π and σ, which code page 437 holds, stay as they are.
+int lettersNeedingLatin(const icu::UnicodeString& text) {
+    int others = 0;
+    bool needed = false;
+    for (int32_t i = 0; i < text.length(); i = text.moveIndex32(i, 1)) {
+        const UChar32 c = text.char32At(i);
+        if (!isOtherScript(c)) continue;
+        ++others;
+        needed = needed || !cp437Of(c);
+    }
+    return needed ? others : 0;
+}
+
+void noteChange(FoldedText& folded, std::string original, std::string stored) {
+    if (folded.romanized > 0 || folded.changes.size() >= CHANGES_KEPT) return;
     for (const LetterChange& change : folded.changes) {
         if (change.original == original) return;
     }
-    folded.changes.push_back({std::move(original), stored});
+    folded.changes.push_back({std::move(original), std::move(stored)});
 }
 }  // namespace
 
@@ -78,6 +145,15 @@ FoldedText foldToCp437(std::string_view utf8) {
     icu::UnicodeString text = nfc.normalize(icu::UnicodeString::fromUTF8(icu::StringPiece(
                                                 utf8.data(), static_cast<int32_t>(utf8.size()))),
                                             error);
+    folded.romanized = lettersNeedingLatin(text);
+    if (folded.romanized > 0) {
+        if (const icu::Transliterator* latin = latinLetters()) {
+            latin->transliterate(text);
+            text = nfc.normalize(text, error);
+        } else {
+            folded.romanized = 0;
+        }
+    }
     folded.cp437.reserve(utf8.size());
     for (int32_t i = 0; i < text.length();) {
         // One letter and the marks that did not combine with it.
@@ -95,16 +171,22 @@ FoldedText foldToCp437(std::string_view utf8) {
             continue;
         }
         if (!byte) byte = baseLetter(letter, nfc, nfd);
-        std::string original;
-        text.tempSubString(start, i - start).toUTF8String(original);
+        const icu::UnicodeString cluster = text.tempSubString(start, i - start);
+        std::string stored;
         if (byte) {
-            ++folded.withoutMark;
+            stored = *byte;
+            folded.withoutMark += folded.romanized == 0;
+        } else if (std::optional<std::string> ascii = asciiOf(cluster)) {
+            stored = *ascii;
+            folded.asAscii += folded.romanized == 0;
         } else {
-            byte = UNMAPPED_CHARACTER;
+            stored = UNMAPPED_CHARACTER;
             ++folded.unmapped;
         }
-        folded.cp437 += *byte;
-        noteChange(folded, std::move(original), *byte);
+        folded.cp437 += stored;
+        std::string original;
+        cluster.toUTF8String(original);
+        noteChange(folded, std::move(original), std::move(stored));
     }
     return folded;
 }

@@ -4,6 +4,7 @@
 #include <map>
 
 #include "platform/cp437.h"
+#include "tools/gedcom2paf/name_subtags.h"
 
 namespace {
 struct RecordSpan {
@@ -30,6 +31,14 @@ std::string shownName(const std::string& gedcomName) {
     return cp437ToUtf8(out);
 }
 
+namespace {
+// The name of a person's own record, as it is shown.
+std::string ownName(const GedcomNode& record) {
+    const GedcomNode* nameLine = record.child("NAME");
+    return nameLine ? shownName(gedcomName(*nameLine)) : std::string();
+}
+}  // namespace
+
 void nameOwners(std::vector<Notice>& notices, const GedcomFile& file) {
     if (std::none_of(notices.begin(), notices.end(),
                      [](const Notice& n) { return n.line > 0 && n.person.empty(); })) {
@@ -38,7 +47,7 @@ void nameOwners(std::vector<Notice>& notices, const GedcomFile& file) {
     std::map<std::string, std::string> names;
     for (const GedcomNode& record : file.records) {
         if (record.tag != "INDI") continue;
-        std::string name = shownName(record.childValue("NAME"));
+        std::string name = ownName(record);
         // The first of two records with one xref keeps it.
         names.emplace(record.xref, name.empty() ? record.xref : name);
     }
@@ -50,7 +59,7 @@ void nameOwners(std::vector<Notice>& notices, const GedcomFile& file) {
     for (const GedcomNode& record : file.records) {
         std::string owner;
         if (record.tag == "INDI") {
-            owner = shownName(record.childValue("NAME"));
+            owner = ownName(record);
             if (owner.empty()) owner = record.xref;
         } else if (record.tag == "FAM") {
             std::string husband = nameOf(record.childValue("HUSB"));

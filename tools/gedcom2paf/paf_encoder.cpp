@@ -1,9 +1,11 @@
 #include "tools/gedcom2paf/paf_encoder.h"
 
+#include <algorithm>
 #include <cctype>
 
 namespace {
 constexpr int MAX_YEAR = 4095;
+constexpr const char* PLACE_JOINER = ", ";
 constexpr const char* GREGORIAN_ESCAPE = "@#DGREGORIAN@";  // the default calendar, named
 constexpr int MAX_SECOND_YEAR_OFFSET = 255;
 constexpr int QUALIFIER_BEFORE = 0;
@@ -50,26 +52,30 @@ int monthNumber(const std::string& word) {
     return 0;
 }
 
-std::string trimmed(std::string_view text) {
-    std::size_t start = text.find_first_not_of(" \t");
-    if (start == std::string_view::npos) return {};
-    std::size_t end = text.find_last_not_of(" \t");
-    return std::string(text.substr(start, end - start + 1));
+std::string_view withoutTrailing(std::string_view text, const char* characters) {
+    const std::size_t end = text.find_last_not_of(characters);
+    return end == std::string_view::npos ? std::string_view() : text.substr(0, end + 1);
 }
 
 // Breaks a note line into pieces of at most NOTE_LINE_WIDTH, at the last blank that fits; one
-// pass, so a line of any length takes time in step with its length.
+// pass, so a line of any length takes time in step with its length. The blanks where a line
+// breaks and at its end are dropped: they show nothing, and a line read back from GEDCOM
+// would not have them.
 std::vector<std::string> wrapped(std::string_view line) {
     std::vector<std::string> out;
+    line = withoutTrailing(line, " ");
     while (line.size() > NOTE_LINE_WIDTH) {
-        std::size_t cut = line.rfind(' ', NOTE_LINE_WIDTH);
-        if (cut == std::string_view::npos || cut == 0) {
-            out.emplace_back(line.substr(0, NOTE_LINE_WIDTH));
+        const std::size_t blank = line.rfind(' ', NOTE_LINE_WIDTH);
+        const std::string_view before =
+            blank == std::string_view::npos ? std::string_view() : line.substr(0, blank);
+        if (withoutTrailing(before, " ").empty()) {
+            out.emplace_back(withoutTrailing(line.substr(0, NOTE_LINE_WIDTH), " "));
             line.remove_prefix(NOTE_LINE_WIDTH);
         } else {
-            out.emplace_back(line.substr(0, cut));
-            line.remove_prefix(cut + 1);
+            out.emplace_back(withoutTrailing(before, " "));
+            line.remove_prefix(blank + 1);
         }
+        line.remove_prefix(std::min(line.find_first_not_of(' '), line.size()));
     }
     out.emplace_back(line);
     return out;
@@ -89,6 +95,13 @@ std::vector<std::string> upperWords(std::string_view text) {
     }
     if (!word.empty()) out.push_back(word);
     return out;
+}
+
+std::string trimmed(std::string_view text) {
+    std::size_t start = text.find_first_not_of(" \t");
+    if (start == std::string_view::npos) return {};
+    std::size_t end = text.find_last_not_of(" \t");
+    return std::string(text.substr(start, end - start + 1));
 }
 
 std::string withoutControls(std::string_view text) {
@@ -137,32 +150,36 @@ std::optional<StoredDate> encodePafDate(std::string_view text) {
     return stored;
 }
 
-std::array<std::string, PLACE_LEVELS> splitPlace(std::string_view place) {
-    std::array<std::string, PLACE_LEVELS> levels;
-    std::size_t level = 0;
-    std::size_t start = 0;
-    while (true) {
-        std::size_t comma = place.find(',', start);
-        bool last = comma == std::string_view::npos || level == PLACE_LEVELS - 1;
-        std::string_view part = place.substr(start, last ? std::string_view::npos : comma - start);
-        if (last) {
-            // The fourth level takes the rest, its own commas tidied to ", ".
-            std::string joined;
-            std::size_t from = 0;
-            while (true) {
-                std::size_t c = part.find(',', from);
-                joined += trimmed(part.substr(from, c == std::string_view::npos ? c : c - from));
-                if (c == std::string_view::npos) break;
-                joined += ", ";
-                from = c + 1;
-            }
-            levels[level] = joined;
-            break;
-        }
-        levels[level++] = trimmed(part);
+std::array<std::string, PLACE_LEVELS> splitPlace(std::string_view place, int formLevels) {
+    std::vector<std::string> parts;
+    for (std::size_t start = 0;;) {
+        const std::size_t comma = place.find(',', start);
+        parts.push_back(trimmed(place.substr(
+            start, comma == std::string_view::npos ? std::string_view::npos : comma - start)));
+        if (comma == std::string_view::npos) break;
         start = comma + 1;
     }
+    // A place of fewer levels than the form names holds the last ones: "Utah, USA" under
+    // "City, County, State, Country" is a state and a country.
+    if (formLevels > static_cast<int>(parts.size())) {
+        parts.insert(parts.begin(), static_cast<std::size_t>(formLevels) - parts.size(), "");
+    }
+    std::array<std::string, PLACE_LEVELS> levels;
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        if (i < PLACE_LEVELS - 1) {
+            levels[i] = parts[i];
+        } else if (!parts[i].empty()) {
+            // The fourth level takes the rest, its empty levels left out.
+            std::string& last = levels[PLACE_LEVELS - 1];
+            last += (last.empty() ? "" : PLACE_JOINER) + parts[i];
+        }
+    }
     return levels;
+}
+
+int placeFormLevels(std::string_view form) {
+    if (trimmed(form).empty()) return 0;
+    return static_cast<int>(std::count(form.begin(), form.end(), ',')) + 1;
 }
 
 NameParts splitName(std::string_view gedcomName) {
@@ -197,8 +214,12 @@ NameParts splitName(std::string_view gedcomName) {
 std::string pieceText(std::string_view text, bool& cut) {
     std::string piece = withoutControls(text);
     cut = piece.size() > MAX_PIECE_LENGTH;
-    if (cut) piece.resize(MAX_PIECE_LENGTH);
+    if (cut) piece = withoutTrailing(std::string_view(piece).substr(0, MAX_PIECE_LENGTH), " ,");
     return piece;
+}
+
+std::string cutText(std::string_view text, std::size_t width) {
+    return std::string(withoutTrailing(text.substr(0, std::min(width, text.size())), " "));
 }
 
 std::string encodeNotesText(const std::vector<std::vector<std::string>>& paragraphs) {

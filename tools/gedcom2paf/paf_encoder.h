@@ -25,8 +25,13 @@ std::vector<std::string> upperWords(std::string_view text);
 // else (ranges, phrases, other calendars).
 std::optional<StoredDate> encodePafDate(std::string_view text);
 
-// Levels split at commas and trimmed; levels beyond the fourth are joined into the fourth.
-std::array<std::string, PLACE_LEVELS> splitPlace(std::string_view place);
+// Levels split at commas and trimmed; levels beyond the fourth are joined into the fourth,
+// without the empty ones. A place of fewer levels than `formLevels` (the levels its file's
+// PLAC FORM names) is placed from the right.
+std::array<std::string, PLACE_LEVELS> splitPlace(std::string_view place, int formLevels = 0);
+
+// The levels a PLAC FORM names ("City, County, State, Country" names 4); 0 for none.
+int placeFormLevels(std::string_view form);
 
 struct NameParts {
     std::string surname;
@@ -35,13 +40,20 @@ struct NameParts {
 };
 NameParts splitName(std::string_view gedcomName);
 
+// The text without blanks and tabs at either end.
+std::string trimmed(std::string_view text);
+
 // Control characters as blanks.
 std::string withoutControls(std::string_view text);
 
 // A text as a name piece: control characters become blanks, the text is cut to
-// MAX_PIECE_LENGTH; `cut` tells whether anything was lost.
+// MAX_PIECE_LENGTH, without the blanks and commas the cut leaves at its end; `cut` tells
+// whether anything was lost.
 std::string pieceText(std::string_view text, bool& cut);
 
-// The notes text of one person: every note a paragraph, its lines wrapped at NOTE_LINE_WIDTH;
-// each line is a lead byte, the text and a NUL.
+// The text in a field of `width` characters, without blanks at its end.
+std::string cutText(std::string_view text, std::size_t width);
+
+// The notes text of one person: every note a paragraph, its lines wrapped at NOTE_LINE_WIDTH
+// without blanks at their ends; each line is a lead byte, the text and a NUL.
 std::string encodeNotesText(const std::vector<std::vector<std::string>>& paragraphs);

@@ -95,6 +95,19 @@ std::string lettersLine(const BuildReport& report) {
            " written as ?";
 }
 
+// "letters: 74 written as their nearest ASCII, 9 written in Latin letters", the parts not 0.
+std::string lettersRewrittenLine(const BuildReport& report) {
+    std::string parts;
+    if (report.lettersAsAscii > 0) {
+        parts += std::to_string(report.lettersAsAscii) + " written as their nearest ASCII";
+    }
+    if (report.lettersInLatin > 0) {
+        parts += (parts.empty() ? "" : ", ") + std::to_string(report.lettersInLatin) +
+                 " written in Latin letters";
+    }
+    return parts.empty() ? parts : "letters: " + parts;
+}
+
 std::string nextLine(const BuildReport& report, bool verbose) {
     std::string line = "next: kinscope " + shellWord(report.directory.string());
     if (!report.notices.empty() && !verbose) line += "  (--verbose lists every line)";
@@ -125,6 +138,9 @@ std::string summaryText(const BuildReport& report, bool verbose) {
         "name pieces:   " + std::to_string(report.namePieces),
     };
     if (std::string letters = lettersLine(report); !letters.empty()) lines.push_back(letters);
+    if (std::string letters = lettersRewrittenLine(report); !letters.empty()) {
+        lines.push_back(letters);
+    }
     std::string out;
     auto emit = [&](const std::string& line) { out += line + "\n"; };
     if (report.notices.empty()) {

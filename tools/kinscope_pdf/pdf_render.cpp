@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "platform/cp437.h"
+#include "platform/output_target.h"
 
 namespace {
 constexpr const char* FONT_FAMILY = "DejaVu Sans Mono";
@@ -55,11 +56,6 @@ FontFace findFont() {
     if (hasFamily(match, FONT_FAMILY)) face.reset(cairo_ft_font_face_create_for_pattern(match));
     FcPatternDestroy(match);
     return face;
-}
-
-cairo_status_t appendBytes(void* closure, const unsigned char* data, unsigned int length) {
-    static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
-    return CAIRO_STATUS_SUCCESS;
 }
 
 // Where the characters go on the paper, and the font matrix of each pitch.
@@ -137,41 +133,77 @@ void drawPage(cairo_t* cr, const PageGeometry& geometry, const PrintedPage& page
 }
 }  // namespace
 
-PdfResult renderPdf(const std::vector<PrintedPage>& pages, Paper paper) {
-    FontFace font = findFont();
-    if (!font) {
-        return {{},
-                std::string("the font ") + FONT_FAMILY + " is not installed (Debian package " +
-                    FONT_PACKAGE + ")"};
-    }
-    double width = paper == Paper::A4 ? A4_WIDTH : LETTER_WIDTH;
-    double height = paper == Paper::A4 ? A4_HEIGHT : LETTER_HEIGHT;
-    PdfResult result;
-    std::unique_ptr<cairo_surface_t, SurfaceDeleter> surface(
-        cairo_pdf_surface_create_for_stream(appendBytes, &result.bytes, width, height));
-    std::unique_ptr<cairo_t, ContextDeleter> cr(cairo_create(surface.get()));
-    cairo_font_options_t* options = cairo_font_options_create();
-    cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
-    cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
-    cairo_set_font_options(cr.get(), options);
-    cairo_font_options_destroy(options);
-    cairo_set_font_face(cr.get(), font.get());
-    cairo_set_source_rgb(cr.get(), 0, 0, 0);
+// The cairo surface and context of a document, made at its first page.
+struct PdfDocument::Drawing {
+    FontFace font;
+    // Where the bytes go; none once the document is dropped, as cairo ends an unfinished
+    // surface when it is destroyed and writes its last bytes then.
+    OutputTarget* sink = nullptr;
+    std::unique_ptr<cairo_surface_t, SurfaceDeleter> surface;
+    std::unique_ptr<cairo_t, ContextDeleter> cr;
+    std::unique_ptr<PageGeometry> geometry;
 
-    PageGeometry geometry(cr.get(), width, height);
-    for (const PrintedPage& page : pages) {
-        drawPage(cr.get(), geometry, page);
-        cairo_show_page(cr.get());
+    static cairo_status_t write(void* closure, const unsigned char* data, unsigned int length) {
+        OutputTarget* sink = static_cast<Drawing*>(closure)->sink;
+        const bool written =
+            sink != nullptr && sink->tryWrite({reinterpret_cast<const char*>(data), length});
+        return written ? CAIRO_STATUS_SUCCESS : CAIRO_STATUS_WRITE_ERROR;
     }
-    cairo_status_t status = cairo_status(cr.get());
-    cr.reset();
-    cairo_surface_finish(surface.get());
-    if (status == CAIRO_STATUS_SUCCESS) status = cairo_surface_status(surface.get());
-    if (status != CAIRO_STATUS_SUCCESS) {
-        result.bytes.clear();
-        result.error = cairo_status_to_string(status);
+};
+
+PdfDocument::PdfDocument(Paper paper, OutputTarget& out)
+    : paper_(paper), out_(out), drawing_(std::make_unique<Drawing>()) {
+    drawing_->font = findFont();
+    if (!drawing_->font) {
+        throw PdfMakeError(std::string("the font ") + FONT_FAMILY +
+                           " is not installed (Debian package " + FONT_PACKAGE + ")");
     }
-    return result;
+}
+
+PdfDocument::~PdfDocument() {
+    drawing_->sink = nullptr;
+}
+
+void PdfDocument::addPage(const PrintedPage& page) {
+    Drawing& d = *drawing_;
+    if (!d.cr) {
+        double width = paper_ == Paper::A4 ? A4_WIDTH : LETTER_WIDTH;
+        double height = paper_ == Paper::A4 ? A4_HEIGHT : LETTER_HEIGHT;
+        d.sink = &out_;
+        d.surface.reset(cairo_pdf_surface_create_for_stream(Drawing::write, &d, width, height));
+        d.cr.reset(cairo_create(d.surface.get()));
+        cairo_font_options_t* options = cairo_font_options_create();
+        cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+        cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
+        cairo_set_font_options(d.cr.get(), options);
+        cairo_font_options_destroy(options);
+        cairo_set_font_face(d.cr.get(), d.font.get());
+        cairo_set_source_rgb(d.cr.get(), 0, 0, 0);
+        d.geometry = std::make_unique<PageGeometry>(d.cr.get(), width, height);
+    }
+    drawPage(d.cr.get(), *d.geometry, page);
+    cairo_show_page(d.cr.get());
+    ++pageCount_;
+    check();
+}
+
+void PdfDocument::finish() {
+    Drawing& d = *drawing_;
+    if (!d.cr) return;
+    check();
+    d.cr.reset();
+    cairo_surface_finish(d.surface.get());
+    check();
+}
+
+// A failure stops the document at once: a write failure is the output's, reported as it.
+void PdfDocument::check() {
+    Drawing& d = *drawing_;
+    cairo_status_t status = d.cr ? cairo_status(d.cr.get()) : CAIRO_STATUS_SUCCESS;
+    if (status == CAIRO_STATUS_SUCCESS) status = cairo_surface_status(d.surface.get());
+    if (status == CAIRO_STATUS_SUCCESS) return;
+    if (status == CAIRO_STATUS_WRITE_ERROR) out_.commit();  // throws the write's failure
+    throw PdfMakeError(cairo_status_to_string(status));
 }
 
 void releaseFontCaches() {

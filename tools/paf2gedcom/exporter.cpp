@@ -7,8 +7,8 @@
 #include "paf/database.h"
 #include "platform/fatal.h"
 #include "platform/files.h"
+#include "platform/output_target.h"
 #include "tools/paf2gedcom/family_reader.h"
-#include "tools/paf2gedcom/file_output.h"
 #include "tools/paf2gedcom/gedcom_writer.h"
 
 namespace fs = std::filesystem;
@@ -38,15 +38,10 @@ std::string dataPathOf(const std::string& dataDir) {
 }
 }  // namespace
 
-ExportCounts exportGedcom(const std::string& dataDir, const fs::path& gedcomFile, bool force) {
-    std::error_code error;
-    if (!force && fs::symlink_status(gedcomFile, error).type() != fs::file_type::not_found) {
-        throw std::runtime_error(gedcomFile.string() +
-                                 " already exists; use --force to replace it");
-    }
+ExportCounts exportGedcom(const std::string& dataDir, OutputTarget& out) {
     const HostFileSystem files;
-    if (isPafFileOf(gedcomFile, files.hostPath(dataDir))) {
-        throw std::runtime_error(gedcomFile.string() + " is a file of the database itself");
+    if (isPafFileOf(out.file(), files.hostPath(dataDir))) {
+        throw std::runtime_error(out.name() + " is a file of the database itself");
     }
     PafDatabase db;
     DatabaseOpen opened = DatabaseOpen::Opened;
@@ -64,7 +59,13 @@ ExportCounts exportGedcom(const std::string& dataDir, const fs::path& gedcomFile
                                  std::to_string(MAX_INDIVIDUALS));
     }
     const ExportDatabase data = readExportDatabase(db);
-    writeWholeFile(gedcomFile, gedcomText(data), force);
+    out.write(gedcomText(data));
+    out.commit();
     return ExportCounts{static_cast<int>(data.people.size()),
                         static_cast<int>(data.families.size())};
+}
+
+ExportCounts exportGedcom(const std::string& dataDir, const fs::path& gedcomFile, bool force) {
+    OutputTarget out(gedcomFile.string(), force ? ExistingFile::Replace : ExistingFile::Keep);
+    return exportGedcom(dataDir, out);
 }

@@ -1,6 +1,7 @@
 // The kinscope-pdf command: the PDF it writes, read back with the PDF reader's tools, and
 // its answers to a missing spool and a bad command line.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -11,6 +12,7 @@
 
 #include "tests/app/tmux_session.h"
 #include "tests/support/test_program.h"
+#include "tests/tools/output_kinds.h"
 
 namespace fs = std::filesystem;
 
@@ -182,4 +184,35 @@ TEST_F(KinscopePdf, HelpNamesTheOptions) {
     EXPECT_TRUE(files().empty());
 }
 
+TEST_F(KinscopePdf, VersionIsThatOfKinscope) {
+    PdfRun r = run("--version");
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.output, std::string("kinscope-pdf ") + KINSCOPE_VERSION + "\n");
+    EXPECT_NE(run("--help").output.find("--version"), std::string::npos);
+}
+
+TEST_F(KinscopePdf, WritesThroughLinksPipesAndStandardOutput) {
+    dir.write("LPT1.PRN", CP437_SPOOL);
+    expectEveryKindWritten(binaryPath("kinscope-pdf"), "", shellQuote(dir.str() + "/LPT1.PRN"),
+                           ordinaryOutputKinds(), "%PDF-");
+}
+
+TEST_F(KinscopePdf, WritesIntoADeviceAndNeverReplacesIt) {
+    if (geteuid() != 0) GTEST_SKIP() << "device nodes can be made only as root";
+    dir.write("LPT1.PRN", CP437_SPOOL);
+    expectEveryKindWritten(binaryPath("kinscope-pdf"), "", shellQuote(dir.str() + "/LPT1.PRN"),
+                           deviceOutputKinds(), "%PDF-");
+}
+
+// A spool that can be read only once (a pipe) gives the same document as the file.
+TEST_F(KinscopePdf, ReadsASpoolFromAPipe) {
+    dir.write("LPT1.PRN", UTF8_SPOOL);
+    PdfRun r = run("LPT1.PRN out.pdf");
+    ASSERT_EQ(r.status, 0) << r.output;
+    std::string piped =
+        tool("cat LPT1.PRN | " + shellQuote(binaryPath("kinscope-pdf")) + " /dev/stdin piped.pdf");
+    EXPECT_EQ(piped, "wrote piped.pdf: 2 pages\n");
+    EXPECT_EQ(pageText("piped.pdf", 1), pageText("out.pdf", 1));
+    EXPECT_EQ(pageText("piped.pdf", 2), pageText("out.pdf", 2));
+}
 }  // namespace

@@ -61,6 +61,57 @@ TEST(SpoolText, IsUtf8WhenTheWholeFileIsElseCodePage437) {
     }
 }
 
+// Judged and decoded in pieces of any size, a spool gives the characters it gives whole,
+// whatever character a piece ends inside.
+TEST(SpoolText, PiecesOfAnySizeGiveTheWholeSpoolsText) {
+    const std::string spools[] = {
+        "M\x9aLLER \xda\xc4\xbf",
+        "MÜLLER ┌─┐ 𝄞 ok",
+        "Ü ┌ \xf0\x9d\x84",  // a character cut short at the end: code page 437
+        "┌─┐ \xe2\x94",      // the same after whole characters
+        "𝄞\xc3",
+        "",
+    };
+    for (const std::string& spool : spools) {
+        for (std::size_t size = 1; size <= 5; ++size) {
+            SpoolEncodingCheck check;
+            for (std::size_t at = 0; at < spool.size(); at += size) {
+                check.take(std::string_view(spool).substr(at, size));
+            }
+            SpoolDecoder decoder(check.finish());
+            std::u32string text;
+            for (std::size_t at = 0; at < spool.size(); at += size) {
+                decoder.decode(std::string_view(spool).substr(at, size), text);
+            }
+            decoder.finish(text);
+            EXPECT_EQ(text, decodeSpool(spool)) << spool << " in pieces of " << size;
+        }
+    }
+    EXPECT_EQ(decodeSpool("┌ \xe2\x94"), U"\u0393\u00f6\u00ee \u0393\u00f6");
+}
+
+// Each page is handed on as soon as it is complete, before the rest of the spool is taken.
+TEST(PageLayout, HandsOnEachPageAsItEnds) {
+    std::vector<std::vector<PrintedGlyph>> handed;
+    SpoolLayout layout([&](const PrintedPage& page) { handed.push_back(page.glyphs); });
+    std::string spool = "A\fB";
+    for (int i = 0; i < PAGE_LINES; ++i) spool += "\r\n";
+    spool += "C";
+    std::vector<std::size_t> pagesAfter;
+    for (char c : spool) {
+        layout.take(static_cast<unsigned char>(c));
+        pagesAfter.push_back(handed.size());
+    }
+    EXPECT_EQ(pagesAfter[0], 0u);  // the first page is open until the form feed
+    EXPECT_EQ(pagesAfter[1], 1u);
+    EXPECT_EQ(pagesAfter.back(), 2u);  // the 66th line end ended the second page
+    layout.finish();
+    ASSERT_EQ(handed.size(), 3u);
+    EXPECT_EQ(handed[0], (std::vector<PrintedGlyph>{{0, 0, U'A', false}}));
+    EXPECT_EQ(handed[1], (std::vector<PrintedGlyph>{{0, 0, U'B', false}}));
+    EXPECT_EQ(handed[2], (std::vector<PrintedGlyph>{{0, 0, U'C', false}}));
+}
+
 TEST(PageLayout, FormFeedsAndLineEndsMakeThePages) {
     using Pages = std::vector<std::vector<std::string>>;
     struct Case {

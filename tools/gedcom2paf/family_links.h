@@ -57,6 +57,11 @@ struct LinkRef {
 template <typename T>
 class Lists {
   public:
+    Lists() = default;
+    // Lists already laid out: list k is values[starts[k]] up to the next start.
+    Lists(std::vector<std::uint32_t> starts, std::vector<T> values)
+        : starts_(std::move(starts)), values_(std::move(values)) {}
+
     void startList() { starts_.push_back(static_cast<std::uint32_t>(values_.size())); }
     void add(const T& value) { values_.push_back(value); }
     // A list, once the next has started or all are filled.

@@ -19,8 +19,11 @@ struct Reading {
     }
 };
 
-bool contains(std::span<const int> list, int value) {
-    return std::find(list.begin(), list.end(), value) != list.end();
+inline bool contains(std::span<const int> list, int value) {
+    for (int item : list) {
+        if (item == value) return true;
+    }
+    return false;
 }
 
 // The note text of a NOTE line and its CONT and CONC lines.
@@ -241,20 +244,22 @@ std::string definedTwice(const std::string& xref, int firstLine) {
 
 // Each list of `first`, followed by the values the pairs (list, value) add to it in their order.
 Lists<int> appended(const Lists<int>& first, const std::vector<std::pair<int, int>>& later) {
-    std::vector<std::uint32_t> start(first.size() + 1, 0);
-    for (const auto& [list, value] : later) ++start[list + 1];
-    for (std::size_t i = 1; i < start.size(); ++i) start[i] += start[i - 1];
-    std::vector<int> grouped(later.size());
-    std::vector<std::uint32_t> at(start.begin(), start.end() - 1);
-    for (const auto& [list, value] : later) grouped[at[list]++] = value;
-    Lists<int> out;
-    out.reserve(first.size(), first.values() + later.size());
-    for (std::size_t list = 0; list < first.size(); ++list) {
-        out.startList();
-        for (int value : first[list]) out.add(value);
-        for (std::uint32_t k = start[list]; k < start[list + 1]; ++k) out.add(grouped[k]);
+    const std::size_t lists = first.size();
+    std::vector<std::uint32_t> starts(lists, 0), at(lists, 0);
+    for (const auto& [list, value] : later) ++at[list];
+    std::uint32_t start = 0;
+    for (std::size_t list = 0; list < lists; ++list) {
+        starts[list] = start;
+        start += static_cast<std::uint32_t>(first[list].size()) + at[list];
     }
-    return out;
+    std::vector<int> values(start);
+    for (std::size_t list = 0; list < lists; ++list) {
+        const std::span<const int> own = first[list];
+        std::copy(own.begin(), own.end(), values.begin() + starts[list]);
+        at[list] = starts[list] + static_cast<std::uint32_t>(own.size());
+    }
+    for (const auto& [list, value] : later) values[at[list]++] = value;
+    return Lists<int>(std::move(starts), std::move(values));
 }
 
 // Makes every link go both ways, in the orders the file gives.

@@ -119,6 +119,12 @@ TEST(Gedcom2pafCommand, ListsPeopleAndKeepsThoseAroundOneFoundByName) {
     EXPECT_EQ(run(dir, tool + " --keep 2 --around 'victoria saxe-coburg' royals.ged PAF"), 0);
     EXPECT_NE(dir.read("out.txt").find("kept 2 of 3 people around @I3@"), std::string::npos)
         << dir.read("out.txt");
+    // A pipe, which cannot be read twice, is read whole.
+    EXPECT_EQ(run(dir, "cat " + dir.str() + "/royals.ged | " + binaryPath("gedcom2paf") +
+                           " --keep 2 --around I1 /dev/stdin " + dir.str() + "/PIPED"),
+              0)
+        << dir.read("out.txt");
+    EXPECT_EQ(headerCount(dir.read("PIPED/INDIV2.DAT")), 2);
 }
 
 TEST(Gedcom2pafCommand, GivesTheVersionAsKinscopeDoes) {

@@ -6,6 +6,7 @@
 
 #include "tools/gedcom2paf/family_tree.h"
 #include "tools/gedcom2paf/gedcom_reader.h"
+#include "tools/gedcom2paf/line_cursor.h"
 
 namespace {
 
@@ -229,6 +230,35 @@ TEST(FamilyTreeRecords, KeepTheFirstOfTwoRecordsOfAnXref) {
                   "line 14: @F1@ is defined twice: this record left out, its links go to the one "
                   "at line 11",
               }));
+}
+
+}  // namespace
+
+namespace {
+
+// A file read a block at a time gives the lines a text held whole gives, whatever falls at
+// the ends of the blocks: a two-character line end, a line longer than a block.
+TEST(SourceLines, GiveTheLinesOfTheWholeTextAcrossBlocks) {
+    std::string text;
+    const char* ends[] = {"\n", "\r\n", "\r", "\n\r", "\r\r", "\n\n"};
+    for (int i = 0; text.size() < 3 * 256 * 1024; ++i) {
+        text += std::string(static_cast<std::size_t>(i % 97), 'a' + i % 26) + ends[i % 6];
+        if (i == 5000) text += std::string(600 * 1024, 'L') + "\r\n";
+    }
+    text += "last line without an end";
+    TextSource source(text);
+    SourceLines blocks(source);
+    LineCursor whole(text);
+    std::size_t lines = 0;
+    for (std::string_view expected; whole.next(expected); ++lines) {
+        std::string_view line;
+        ASSERT_TRUE(blocks.next(line)) << lines;
+        ASSERT_EQ(line, expected) << lines;
+        EXPECT_EQ(text.compare(blocks.lineOffset(), line.size(), line), 0) << lines;
+    }
+    std::string_view extra;
+    EXPECT_FALSE(blocks.next(extra));
+    EXPECT_GT(lines, 5000u);
 }
 
 }  // namespace

@@ -35,7 +35,22 @@ FileSource::FileSource(const std::string& path) : path_(path) {
         file_ = nullptr;
         throw SourceError(cannotRead(path, EISDIR));
     }
-    if (S_ISREG(status.st_mode)) size_ = static_cast<std::uint64_t>(status.st_size);
+    if (S_ISREG(status.st_mode)) {
+        size_ = static_cast<std::uint64_t>(status.st_size);
+        return;
+    }
+    constexpr std::size_t BLOCK = 1 << 16;
+    for (std::size_t count = BLOCK; count == BLOCK;) {
+        const std::size_t at = whole_.size();
+        whole_.resize(at + BLOCK);
+        count = std::fread(whole_.data() + at, 1, BLOCK, file_);
+        whole_.resize(at + count);
+    }
+    const int error = std::ferror(file_) ? errno : 0;
+    std::fclose(file_);
+    file_ = nullptr;
+    if (error != 0) throw SourceError(cannotRead(path, error));
+    size_ = whole_.size();
 }
 
 FileSource::~FileSource() {
@@ -43,6 +58,7 @@ FileSource::~FileSource() {
 }
 
 std::size_t FileSource::read(std::uint64_t offset, char* buffer, std::size_t size) {
+    if (!file_) return TextSource(whole_).read(offset, buffer, size);
     if (offset != position_) {
         if (fseeko(file_, static_cast<off_t>(offset), SEEK_SET) != 0) {
             throw SourceError(cannotRead(path_, errno));

@@ -47,6 +47,8 @@ class OwnedTextSource : private OwnedText, public TextSource {
         : OwnedText{std::move(text)}, TextSource(OwnedText::text) {}
 };
 
+// A regular file is read where it is wanted; a pipe or device, which cannot be read twice, is
+// read whole when it is opened.
 class FileSource : public GedcomSource {
   public:
     // Throws SourceError when the file cannot be opened for reading or is a directory.
@@ -60,6 +62,7 @@ class FileSource : public GedcomSource {
   private:
     std::string path_;
     std::uint64_t size_ = 0;
+    std::string whole_;  // the bytes of a file that is not a regular one
     std::FILE* file_ = nullptr;
     std::uint64_t position_ = 0;  // where the next read starts without a seek
 };

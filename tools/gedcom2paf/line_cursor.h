@@ -30,8 +30,6 @@ class SourceLines {
     bool next(std::string_view& line);
     // Where the line last given starts in the source.
     std::uint64_t lineOffset() const { return lineOffset_; }
-    // Where the next line starts.
-    std::uint64_t offset() const { return bufferOffset_ + at_; }
 
   private:
     void readMore();

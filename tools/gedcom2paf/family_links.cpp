@@ -20,7 +20,7 @@ bool isDigit(char c) {
 // The slot of an xref of letters and a number without leading zeros ("@I01@" is another xref
 // than "@I1@"), or null. The slots of a kind grow only with the numbers, so that one very
 // large number does not take much memory.
-std::uint32_t* XrefTable::numberedSlot(std::string_view xref, bool adding) {
+std::uint32_t* XrefTable::numberedSlot(std::string_view xref) {
     const std::size_t size = xref.size();
     if (size < 4 || xref.front() != '@' || xref.back() != '@') return nullptr;
     std::size_t end = 1;  // of the letters
@@ -52,11 +52,11 @@ std::uint32_t* XrefTable::numberedSlot(std::string_view xref, bool adding) {
         }
     }
     if (!kind) {
-        if (!adding || numbered_.size() >= NUMBERED_KINDS) return nullptr;
+        if (numbered_.size() >= NUMBERED_KINDS) return nullptr;
         kind = &numbered_.emplace_back(Numbered{prefix, {}});
     }
     if (number >= kind->ids.size()) {
-        if (!adding || number > 2 * kind->ids.size() + SPARE_NUMBERS) return nullptr;
+        if (number > 2 * kind->ids.size() + SPARE_NUMBERS) return nullptr;
         kind->ids.resize(std::max(number + 1, 2 * kind->ids.size()), NO_XREF);
     }
     return &kind->ids[number];
@@ -71,13 +71,12 @@ std::uint32_t XrefTable::add(std::string_view xref) {
 
 std::uint32_t XrefTable::id(std::string_view xref) {
     if (xref.empty()) return NO_XREF;
-    std::uint32_t* slot = numberedSlot(xref, false);
+    std::uint32_t* slot = numberedSlot(xref);
     if (slot && *slot != NO_XREF) return *slot;
     // A numbered xref may have come before its kind had room for it.
     if (!ids_.empty()) {
         if (auto found = ids_.find(xref); found != ids_.end()) return found->second;
     }
-    if (!slot) slot = numberedSlot(xref, true);
     const std::uint32_t id = add(xref);
     if (slot) {
         *slot = id;

@@ -37,7 +37,7 @@ class XrefTable {
             return std::hash<std::string_view>()(text);
         }
     };
-    std::uint32_t* numberedSlot(std::string_view xref, bool adding);
+    std::uint32_t* numberedSlot(std::string_view xref);
     std::uint32_t add(std::string_view xref);
 
     std::vector<Numbered> numbered_;

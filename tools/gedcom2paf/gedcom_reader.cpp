@@ -36,7 +36,9 @@ std::string undoubledAts(std::string_view value) {
 
 std::string upper(std::string_view text) {
     std::string out(text);
-    for (char& c : out) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    for (char& c : out) {
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    }
     return out;
 }
 
@@ -329,6 +331,7 @@ GedcomFile readGedcom(const GedcomLines& lines) {
 GedcomFile readGedcomRecords(const GedcomLines& lines, const std::vector<RecordPlace>& places) {
     GedcomFile file;
     file.encoding = lines.encoding().value();
+    file.records.reserve(places.size());
     std::string room, window;
     std::uint64_t windowStart = 0;
     for (const RecordPlace& place : places) {

@@ -45,12 +45,12 @@ std::string refusal(const GedcomOutline& outline, const fs::path& dir,
     }
     if (people > static_cast<std::size_t>(MAX_INDIVIDUALS)) {
         return "the file holds " + std::to_string(people) + " individuals, more than the " + limit +
-               " a PAF database can hold; keep a part of it, the people around one person, "
-               "such as its first, " +
-               personNamed(outline, 0) + ":\n  gedcom2paf --keep " + limit + " --around " +
-               shellWord(aroundWord(outline, 0)) + " " + shellWord(options.gedcomName) + " " +
-               shellWord(dir.string()) + "\n(gedcom2paf --list " + shellWord(options.gedcomName) +
-               " NAME lists the people whose name holds NAME)";
+               " a PAF database can hold;\nkeep a part of it, the people around one " +
+               "person, such as its first, " + personNamed(outline, 0) + ":\n  gedcom2paf --keep " +
+               limit + " --around " + shellWord(aroundWord(outline, 0)) + " " +
+               shellWord(options.gedcomName) + " " + shellWord(dir.string()) +
+               "\ngedcom2paf --list " + shellWord(options.gedcomName) +
+               " NAME lists the people whose name holds NAME";
     }
     return {};
 }

@@ -1,9 +1,8 @@
 #include "tools/gedcom2paf/gedcom_outline.h"
 
-#include <bit>
-#include <cstring>
 #include <set>
 
+#include "paf/byte_words.h"
 #include "platform/cp437.h"
 #include "tools/gedcom2paf/family_tree.h"
 #include "tools/gedcom2paf/letter_folding.h"
@@ -17,32 +16,24 @@ constexpr unsigned char ASCII_LIMIT = 0x80;
 constexpr int FIRST_SUBORDINATE = 2;  // levels from here on are inside a record's lines
 constexpr std::size_t MAX_LEVEL_DIGITS = 2;
 
-// Eight bytes at a time, as most lines are ASCII throughout; the last eight of a line in one
-// more look that may take some again.
+// A word at a time, as most lines are ASCII throughout; the last word of a line in one more
+// look that may take some bytes again.
 std::size_t firstNonAscii(std::string_view line) {
-    constexpr std::uint64_t HIGH_BITS = 0x8080808080808080ULL;
-    constexpr std::size_t WORD = sizeof(std::uint64_t);
-    const auto highByte = [&](std::size_t at) -> std::size_t {
-        std::uint64_t word = 0;
-        std::memcpy(&word, line.data() + at, WORD);
-        word &= HIGH_BITS;
-        if (word == 0) return NONE;
-        if constexpr (std::endian::native == std::endian::little) {
-            return at + static_cast<std::size_t>(std::countr_zero(word)) / 8;
-        }
-        while (static_cast<unsigned char>(line[at]) < ASCII_LIMIT) ++at;
-        return at;
-    };
-    if (line.size() < WORD) {
+    using namespace byte_words;
+    if (line.size() < WORD_BYTES) {
         for (std::size_t i = 0; i < line.size(); ++i) {
             if (static_cast<unsigned char>(line[i]) >= ASCII_LIMIT) return i;
         }
         return NONE;
     }
-    for (std::size_t i = 0; i + WORD <= line.size(); i += WORD) {
+    const auto highByte = [&](std::size_t at) {
+        const Word high = load(line.data() + at) & HIGH_BITS;
+        return high == 0 ? NONE : at + firstMarked(high);
+    };
+    for (std::size_t i = 0; i + WORD_BYTES <= line.size(); i += WORD_BYTES) {
         if (const std::size_t at = highByte(i); at != NONE) return at;
     }
-    return highByte(line.size() - WORD);
+    return highByte(line.size() - WORD_BYTES);
 }
 
 std::string upperTag(std::string_view tag) {

@@ -32,6 +32,20 @@ const std::vector<Ratio> RATIOS = {
     // A chart laid out in a few milliseconds: within 5 ms against the floor's 50 us.
     {{"BM_DescendantChartLayout"}, "BM_ChartPeopleFloor", 100},
     {{"BM_Pedigree14GenerationsLayout"}, "BM_ChartPeopleFloor", 100},
+    {{"BM_GedcomKeepAround"}, "BM_GedcomLinesFloor", 3},
+    {{"BM_GedcomTooLarge"}, "BM_GedcomLinesFloor", 3},
+};
+
+// Peak memory, as a benchmark's counter reports it, against its goal.
+struct Peak {
+    std::string benchmark;
+    double goalMegabytes;
+};
+
+constexpr const char* PEAK_COUNTER = "peak_memory_MB";
+const std::vector<Peak> PEAKS = {
+    {"BM_GedcomKeepAround", 64},
+    {"BM_GedcomTooLarge", 64},
 };
 
 class RatioReporter : public benchmark::ConsoleReporter {
@@ -47,6 +61,9 @@ class RatioReporter : public benchmark::ConsoleReporter {
             if (run.run_type != Run::RT_Iteration && !median) continue;
             seconds_[run.run_name.function_name] =
                 run.GetAdjustedCPUTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
+            if (auto peak = run.counters.find(PEAK_COUNTER); peak != run.counters.end()) {
+                megabytes_[run.run_name.function_name] = peak->second.value;
+            }
         }
     }
 
@@ -68,6 +85,13 @@ class RatioReporter : public benchmark::ConsoleReporter {
                 std::printf("%-72s %7.2fx\n", label.c_str(), ratio);
             }
         }
+        std::printf("\n%-72s %8s %7s\n", "Peak memory of the command", "MB", "goal");
+        for (const Peak& peak : PEAKS) {
+            auto found = megabytes_.find(peak.benchmark);
+            if (found == megabytes_.end()) continue;
+            std::printf("%-72s %8.1f %6.0f  %s\n", peak.benchmark.c_str(), found->second,
+                        peak.goalMegabytes, found->second <= peak.goalMegabytes ? "met" : "MISSED");
+        }
     }
 
   private:
@@ -85,6 +109,7 @@ class RatioReporter : public benchmark::ConsoleReporter {
     }
 
     std::map<std::string, double> seconds_;
+    std::map<std::string, double> megabytes_;
 };
 
 }  // namespace

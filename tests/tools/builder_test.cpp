@@ -335,7 +335,7 @@ TEST(BuilderRefusals, LeaveTheDirectoryAsItWas) {
 TEST(BuilderRefusals, BrokenGedcomWritesNothing) {
     TestRig rig;
     const fs::path dir = rig.dir.path() / "NEW";
-    for (const char* text : {"0 HEAD\n0 @I1@ INDI\n1 NAME Ann\nbad line\n0 TRLR\n",
+    for (const char* text : {"Ann /Ash/, 1850\n0 @I1@ INDI\n0 TRLR\n",
                              "0 HEAD\n0 @I1@ INDI\n1 NAME Ann\n", "0 HEAD\n0 TRLR\n"}) {
         BuildReport report = buildPafDatabase(text, dir, {});
         EXPECT_FALSE(report.built) << text;
@@ -352,9 +352,18 @@ TEST(BuilderSize, TakesExactly1600AndRefusesMoreWithoutKeep) {
     EXPECT_EQ(full.individuals, LARGE_FAMILY_SIZE);
 
     const std::string tooMany = largeFamilyGedcom(LARGE_FAMILY_SIZE + 1);
-    BuildReport refused = buildPafDatabase(tooMany, rig.dir.path() / "B", {});
+    BuildOptions named;
+    named.gedcomName = "big family.ged";
+    BuildReport refused = buildPafDatabase(tooMany, rig.dir.path() / "B", named);
     EXPECT_FALSE(refused.built);
     EXPECT_NE(refused.error.find("1601 individuals"), std::string::npos) << refused.error;
+    // The message names the first person (who has no NAME here) and the command that keeps the
+    // people around him.
+    EXPECT_NE(refused.error.find("such as its first, @I1@:\n"
+                                 "  gedcom2paf --keep 1600 --around @I1@ 'big family.ged' " +
+                                 (rig.dir.path() / "B").string() + "\n"),
+              std::string::npos)
+        << refused.error;
     EXPECT_FALSE(fs::exists(rig.dir.path() / "B" / "INDIV2.DAT"));
 
     BuildOptions bad;
@@ -444,6 +453,41 @@ TEST(LargeFamily, IsTheSameEveryTimeAndVaried) {
     EXPECT_GT(occurrences(text, "1 DEAT\n2 PLAC"), 0);            // deaths without a date
     EXPECT_GT(occurrences(text, "2 DATE ABT "), 0);
     EXPECT_GT(secondMarriages, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The title heads every report: the HEAD's NOTE, else the name of its FILE without the folders
+// some programs write before it, else the one given on the command line.
+TEST(DatabaseTitle, IsTheNoteOrTheFileNameOrTheOneGiven) {
+    struct Case {
+        const char* head;  // the HEAD's lines after its first
+        const char* given;
+        const char* title;
+    };
+    const Case cases[] = {
+        {"1 NOTE Our Family\n2 CONT the second line\n1 FILE x.ged\n", "", "Our Family"},
+        {"1 FILE /home/ann/exports/family.ged\n", "", "family.ged"},
+        {"1 FILE C:\\Users\\ann\\My Family.GED\n", "", "My Family.GED"},
+        {"1 FILE family.ged\n", "", "family.ged"},
+        {"", "", ""},
+        {"1 NOTE Our Family\n", "Die M\xC3\xBCllers", "Die M\x81llers"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.head);
+        TestRig rig;
+        BuildOptions options;
+        options.title = c.given;
+        const std::string text =
+            std::string("0 HEAD\n") + c.head + "0 @I1@ INDI\n1 NAME Ann /Lee/\n0 TRLR\n";
+        ASSERT_TRUE(buildPafDatabase(text, rig.dir.path() / "PAF", options).built);
+        Program& p = rig.program;
+        p.settings.dataPath = "PAF\\";
+        openDatabaseOrQuit(p);
+        EXPECT_EQ(p.db.databaseTitle, c.title);
+    }
 }
 
 }  // namespace

@@ -59,6 +59,83 @@ TEST(Gedcom2pafCommand, TakesAnXrefWithoutItsAtSignsAndListsEveryLineWhenVerbose
     EXPECT_EQ(headerCount(dir.read("PAF/INDIV2.DAT")), 3);
 }
 
+// A file that cannot be used says why, in the current directory as the user names it.
+TEST(Gedcom2pafCommand, SaysWhyAFileCannotBeUsed) {
+    TempDir dir;
+    dir.write("notes.txt", "Shopping list\nbread\n");
+    dir.write("cut.ged", "0 HEAD\n0 @I1@ INDI\n1 NAME Ann /Ash/\n");
+    std::filesystem::create_directory(dir.path() / "folder.ged");
+    struct Case {
+        const char* arguments;
+        int status;
+        const char* output;
+    };
+    const Case cases[] = {
+        {"nosuch.ged PAF", 1, "gedcom2paf: cannot read nosuch.ged: No such file or directory\n"},
+        {"folder.ged PAF", 1, "gedcom2paf: cannot read folder.ged: Is a directory\n"},
+        {"notes.txt PAF", 1,
+         "gedcom2paf: notes.txt: not a GEDCOM file: its first line is \"Shopping list\"\n"
+         "nothing was written\n"},
+        {"cut.ged PAF", 1,
+         "gedcom2paf: cut.ged: line 4: the file ends without TRLR: it may be cut short\n"
+         "nothing was written\n"},
+        {"--list nosuch.ged", 1, "gedcom2paf: cannot read nosuch.ged: No such file or directory\n"},
+    };
+    const std::string tool = binaryPath("gedcom2paf");
+    for (const Case& c : cases) {
+        EXPECT_EQ(run(dir, "cd " + dir.str() + " && " + tool + " " + c.arguments), c.status)
+            << c.arguments;
+        EXPECT_EQ(dir.read("out.txt"), c.output);
+        EXPECT_FALSE(dir.exists("PAF"));
+    }
+}
+
+TEST(Gedcom2pafCommand, ListsPeopleAndKeepsThoseAroundOneFoundByName) {
+    TempDir dir;
+    dir.write("royals.ged",
+              "0 HEAD\n"
+              "0 @I1@ INDI\n1 NAME Alexandrina Victoria /Hanover/\n1 BIRT\n2 DATE 24 MAY 1819\n"
+              "1 FAMS @F1@\n"
+              "0 @I2@ INDI\n1 NAME Albert /Saxe-Coburg/\n1 FAMS @F1@\n"
+              "0 @I3@ INDI\n1 NAME Victoria /Saxe-Coburg/\n1 BIRT\n2 DATE 1840\n1 FAMC @F1@\n"
+              "0 @F1@ FAM\n1 HUSB @I2@\n1 WIFE @I1@\n1 CHIL @I3@\n"
+              "0 TRLR\n");
+    const std::string tool = "cd " + dir.str() + " && " + binaryPath("gedcom2paf");
+    EXPECT_EQ(run(dir, tool + " --list royals.ged"), 0);
+    EXPECT_EQ(dir.read("out.txt"),
+              "@I1@  Alexandrina Victoria /Hanover/ (1819-)\n"
+              "@I2@  Albert /Saxe-Coburg/\n"
+              "@I3@  Victoria /Saxe-Coburg/ (1840-)\n");
+    EXPECT_EQ(run(dir, tool + " --list royals.ged 'saxe-coburg'"), 0);
+    EXPECT_EQ(dir.read("out.txt"),
+              "@I2@  Albert /Saxe-Coburg/\n"
+              "@I3@  Victoria /Saxe-Coburg/ (1840-)\n");
+    EXPECT_EQ(run(dir, tool + " --list royals.ged Edward"), 1);
+    EXPECT_EQ(dir.read("out.txt"), "gedcom2paf: royals.ged: no person's name holds \"Edward\"\n");
+    EXPECT_EQ(run(dir, tool + " --list"), 2);
+
+    EXPECT_EQ(run(dir, tool + " --keep 2 --around Victoria royals.ged PAF"), 1);
+    EXPECT_NE(dir.read("out.txt").find("2 people have that name"), std::string::npos);
+    EXPECT_EQ(run(dir, tool + " --keep 2 --around 'victoria saxe-coburg' royals.ged PAF"), 0);
+    EXPECT_NE(dir.read("out.txt").find("kept 2 of 3 people around @I3@"), std::string::npos)
+        << dir.read("out.txt");
+    // A pipe, which cannot be read twice, is read whole.
+    EXPECT_EQ(run(dir, "cat " + dir.str() + "/royals.ged | " + binaryPath("gedcom2paf") +
+                           " --keep 2 --around I1 /dev/stdin " + dir.str() + "/PIPED"),
+              0)
+        << dir.read("out.txt");
+    EXPECT_EQ(headerCount(dir.read("PIPED/INDIV2.DAT")), 2);
+}
+
+TEST(Gedcom2pafCommand, GivesTheVersionAsKinscopeDoes) {
+    TempDir dir;
+    ASSERT_EQ(run(dir, binaryPath("kinscope") + " --version"), 0);
+    std::string version = dir.read("out.txt");
+    version.replace(0, std::string("kinscope").size(), "gedcom2paf");
+    EXPECT_EQ(run(dir, binaryPath("gedcom2paf") + " --version"), 0);
+    EXPECT_EQ(dir.read("out.txt"), version);
+}
+
 TEST(DemoScript, PreparesPathsAndKeepsTheUsersSettings) {
     TempDir dir;
     const std::string demo = dir.str() + "/demo";

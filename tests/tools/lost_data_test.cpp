@@ -67,8 +67,12 @@ TEST(LostData, IsListedWithItsLineAndPersonAndInTheSummary) {
         EXPECT_EQ(summary.find("everything was carried over") == std::string::npos,
                   !c.listed.empty())
             << summary;
+        // Each line is shown, a long one cut to the 79 columns of the screen.
+        constexpr std::size_t COLUMNS = 79, KEPT_START = 40;
         for (const std::string& line : c.listed) {
-            EXPECT_NE(summary.find(line + "\n"), std::string::npos) << summary;
+            const std::string shown =
+                line.size() + 2 <= COLUMNS ? line + "\n" : line.substr(0, KEPT_START);
+            EXPECT_NE(summary.find(shown), std::string::npos) << summary;
         }
     }
 }

@@ -6,35 +6,67 @@
 
 #include "tools/gedcom2paf/family_tree.h"
 #include "tools/gedcom2paf/gedcom_reader.h"
+#include "tools/gedcom2paf/line_cursor.h"
 
 namespace {
 
-TEST(GedcomReader, RefusesBrokenFilesNamingTheLine) {
+// Only a file that leaves nothing sound to build is refused: one that is no GEDCOM file at all,
+// and one cut short before its TRLR.
+TEST(GedcomReader, RefusesOnlyWhatLeavesNothingToBuild) {
     struct Case {
         const char* text;
-        int line;
-        const char* why;
+        const char* message;
     };
     const Case cases[] = {
-        {"0 HEAD\n0 @I1@ INDI\n1 NAME Ann /Ash/\n", 4, "TRLR"},  // cut short
-        {"0 HEAD\nx INDI\n0 TRLR\n", 2, "level"},
-        {"0 HEAD\n0 @I1@ INDI\n2 DATE 1850\n0 TRLR\n", 3, "does not follow"},
-        {"0 @I1@ INDI\n0 TRLR\n", 1, "HEAD"},
-        {"0 HEAD\n0 @I1@ INDI\n0 @I1@ INDI\n0 TRLR\n", 3, "twice"},
-        {"0 HEAD\n1\n0 TRLR\n", 2, "tag"},
-        {"0 HEAD\n0 @I1 INDI\n0 TRLR\n", 2, "@"},
-        {"", 1, "no GEDCOM"},
+        {"0 HEAD\n0 @I1@ INDI\n1 NAME Ann /Ash/\n",
+         "line 4: the file ends without TRLR: it may be cut short"},
+        {"0 @I1@ INDI\n0 TRLR\n", "not a GEDCOM file: its first line is \"0 @I1@ INDI\""},
+        {"%PDF-1.4\n%\xE2\xE3\n", "not a GEDCOM file: its first line is \"%PDF-1.4\""},
+        {"\xEF\xBB\xBF\x1B[2J line one\n",
+         "not a GEDCOM file: its first line is \"?[2J line one\""},
+        {"Name,Born,Died,Place of birth,Place of death,Father,Mother\n",
+         "not a GEDCOM file: its first line is \"Name,Born,Died,Place of birth,Place of d...\""},
+        {"1 HEAD\n0 TRLR\n", "not a GEDCOM file: its first line is \"1 HEAD\""},
+        {"", "not a GEDCOM file: it holds no lines"},
+        {"\n  \n", "not a GEDCOM file: it holds no lines"},
     };
     for (const Case& c : cases) {
         try {
             readFamilyTree(readGedcom(c.text));
             ADD_FAILURE() << "accepted: " << c.text;
-        } catch (const GedcomError& e) {
-            EXPECT_EQ(e.lineNumber(), c.line) << c.text;
-            EXPECT_NE(std::string(e.what()).find("line " + std::to_string(c.line) + ":"),
-                      std::string::npos);
-            EXPECT_NE(std::string(e.what()).find(c.why), std::string::npos) << e.what();
+        } catch (const std::runtime_error& e) {
+            EXPECT_EQ(std::string(e.what()), c.message);
         }
+    }
+}
+
+// A line that does not follow the grammar, or whose level does not follow the line before it,
+// is left out with the lines under it and listed; the rest of the file is read.
+TEST(GedcomReader, LeavesOutBadLinesWithTheLinesUnderThem) {
+    struct Case {
+        const char* record;  // the lines between the HEAD (line 1) and the TRLR
+        const char* notice;
+        const char* name;  // of the first person, read after the bad line
+    };
+    const Case cases[] = {
+        {"0 @I1@ INDI\nx INDI\n1 NAME Ann /Ash/\n",
+         "line 3: a line must begin with its level number: left out", "Ann /Ash/"},
+        {"0 @I1@ INDI\n2 DATE 1850\n3 TIME 10:00\n1 NAME Ann /Ash/\n",
+         "line 3: level 2 does not follow the line before it: left out with the 1 line under it",
+         "Ann /Ash/"},
+        {"0 @I1@ INDI\n1\n2 DATE 1850\n1 NAME Ann /Ash/\n",
+         "line 3: a line must have a tag: left out with the 1 line under it", "Ann /Ash/"},
+        {"0 @I1@ INDI\n1 NAME Ann /Ash/\n0 @I2 INDI\n1 NAME Bob /Ash/\n1 SEX M\n",
+         "line 4: unclosed @xref@: left out with the 2 lines under it", "Ann /Ash/"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.record);
+        const std::string text = std::string("0 HEAD\n") + c.record + "0 TRLR\n";
+        FamilyTree tree = readFamilyTree(readGedcom(text));
+        ASSERT_EQ(tree.people.size(), 1u);
+        EXPECT_EQ(tree.people[0].name, c.name);
+        ASSERT_EQ(tree.notices.size(), 1u);
+        EXPECT_EQ(tree.notices[0].message(), c.notice);
     }
 }
 
@@ -166,6 +198,67 @@ TEST(FamilyTreeLinks, LeaveOutDuplicatesAndAPersonAsHisOwnParentOrChild) {
                             "line 5: @I1@ cannot be a child in own family @F1@: left out",
                             "line 8: FAMC @F1@ given twice: left out",
                         }));
+}
+
+// A second record of an xref is left out and listed; the first keeps the xref and its links.
+TEST(FamilyTreeRecords, KeepTheFirstOfTwoRecordsOfAnXref) {
+    const char* text =
+        "0 HEAD\n"
+        "0 @I1@ INDI\n1 NAME Ann /Ash/\n1 FAMS @F1@\n"     // lines 2-4
+        "0 @I2@ INDI\n1 NAME Bob /Ash/\n1 FAMS @F1@\n"     // lines 5-7
+        "0 @I1@ INDI\n1 NAME Anne /Asher/\n1 FAMC @F1@\n"  // lines 8-10: left out
+        "0 @F1@ FAM\n1 HUSB @I2@\n1 WIFE @I1@\n"           // lines 11-13
+        "0 @F1@ FAM\n1 HUSB @I1@\n1 CHIL @I2@\n"           // lines 14-16: left out
+        "0 @N1@ NOTE first\n0 @N1@ NOTE second\n"          // lines 17-18
+        "0 TRLR\n";
+    FamilyTree tree = readFamilyTree(readGedcom(text));
+    ASSERT_EQ(tree.people.size(), 2u);
+    ASSERT_EQ(tree.families.size(), 1u);
+    EXPECT_EQ(tree.people[0].name, "Ann /Ash/");
+    EXPECT_EQ(tree.families[0].husband, 1);
+    EXPECT_EQ(tree.families[0].wife, 0);
+    EXPECT_TRUE(tree.families[0].children.empty());
+    EXPECT_EQ(tree.people[0].parentFamily, -1);
+    std::vector<std::string> messages;
+    for (const Notice& n : tree.notices) messages.push_back(n.message());
+    EXPECT_EQ(messages,
+              (std::vector<std::string>{
+                  "line 18: @N1@ is defined twice: this record left out, its links go to the "
+                  "one at line 17",
+                  "line 8: @I1@ is defined twice: this record left out, its links go to the one "
+                  "at line 2",
+                  "line 14: @F1@ is defined twice: this record left out, its links go to the one "
+                  "at line 11",
+              }));
+}
+
+}  // namespace
+
+namespace {
+
+// A file read a block at a time gives the lines a text held whole gives, whatever falls at
+// the ends of the blocks: a two-character line end, a line longer than a block.
+TEST(SourceLines, GiveTheLinesOfTheWholeTextAcrossBlocks) {
+    std::string text;
+    const char* ends[] = {"\n", "\r\n", "\r", "\n\r", "\r\r", "\n\n"};
+    for (int i = 0; text.size() < 3 * 256 * 1024; ++i) {
+        text += std::string(static_cast<std::size_t>(i % 97), 'a' + i % 26) + ends[i % 6];
+        if (i == 5000) text += std::string(600 * 1024, 'L') + "\r\n";
+    }
+    text += "last line without an end";
+    TextSource source(text);
+    SourceLines blocks(source);
+    LineCursor whole(text);
+    std::size_t lines = 0;
+    for (std::string_view expected; whole.next(expected); ++lines) {
+        std::string_view line;
+        ASSERT_TRUE(blocks.next(line)) << lines;
+        ASSERT_EQ(line, expected) << lines;
+        EXPECT_EQ(text.compare(blocks.lineOffset(), line.size(), line), 0) << lines;
+    }
+    std::string_view extra;
+    EXPECT_FALSE(blocks.next(extra));
+    EXPECT_GT(lines, 5000u);
 }
 
 }  // namespace

@@ -9,8 +9,9 @@
 #include "tools/gedcom2paf/builder.h"
 
 namespace {
-constexpr int SCREEN_ROWS = 24;  // a 25-line terminal, less the prompt's line
-constexpr std::size_t SCREEN_COLUMNS = 80;
+// A 25-line terminal, less the command line and the prompt; its last column left free.
+constexpr std::size_t MOST_LINES = 20;
+constexpr std::size_t MOST_COLUMNS = 79;
 
 class ExportedFamily : public ::testing::Test {
   protected:
@@ -26,19 +27,20 @@ class ExportedFamily : public ::testing::Test {
     BuildReport report;
 };
 
-int screenRows(const std::string& text) {
-    int rows = 0;
-    std::istringstream lines(text);
-    for (std::string line; std::getline(lines, line);) {
+// The lines of a text, each checked to fit the screen's width.
+std::size_t screenLines(const std::string& text) {
+    std::size_t lines = 0;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line); ++lines) {
         std::size_t characters = 0;
         for (char c : line) characters += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-        rows += static_cast<int>(
-            std::max<std::size_t>(1, (characters + SCREEN_COLUMNS - 1) / SCREEN_COLUMNS));
+        EXPECT_LE(characters, MOST_COLUMNS) << line;
     }
-    return rows;
+    return lines;
 }
 
 TEST_F(ExportedFamily, SummaryGroupsByKindThenListsWhatLostDataWithThePerson) {
+    report.directory = "PAF";  // as the command line names it
     const std::string summary = summaryText(report);
     EXPECT_EQ(summary,
               "individuals:   8\n"
@@ -55,17 +57,14 @@ TEST_F(ExportedFamily, SummaryGroupsByKindThenListsWhatLostDataWithThePerson) {
               "lost or changed (12 lines):\n"
               "  line 16: date \"BET 1670 AND 1675\" approximated as ABT 1670 (Thomas Ashby)\n"
               "  line 33: date \"after the flood\" not understood: left out (Margaret Cole)\n"
-              "  line 48: place level \"Great Walsingham-by-the-Sea\" cut to \"Great Walsingham\" "
-              "(William Ashby)\n"
+              "  line 48: place level \"Great Walsingham-by-the-Sea\" cut to \"... (William "
+              "A...)\n"
               "  line 57: @F2@ does not name this person as a partner (William Ashby)\n"
               "  line 82: FAMS @F3@ given twice: left out (Johann Friedrich "
               "K\xC3\xBChnemannsdorfer)\n"
-              "  line 84: letters changed: \xC5\xBC as z, \xC5\x81 as L (Elzbieta Lukasiewicz)\n"
-              "  line 89: letters changed: \xC5\x81 as L, \xC5\xBA as z (Elzbieta Lukasiewicz)\n"
-              "  line 109: @I7@ cannot be a child in own family @F2@: left out (Robert Ashby)\n"
-              "  line 128: CHIL @I4@ given twice: left out (Thomas Ashby and Margaret Cole)\n"
-              "  ... and 3 more: --verbose lists every line\n");
-    EXPECT_LE(screenRows("built PAF from exported.ged\n" + summary), SCREEN_ROWS);
+              "  ... and 7 more\n"
+              "next: kinscope PAF  (--verbose lists every line)\n");
+    EXPECT_LE(screenLines("built PAF from exported.ged\n" + summary), MOST_LINES);
 }
 
 TEST_F(ExportedFamily, VerboseListsEveryLineInLineOrder) {
@@ -98,6 +97,62 @@ TEST(CutTexts, AreQuotedAsTheFileGaveThem) {
     EXPECT_EQ(report.notCarriedOver,
               (std::vector<std::string>{"line 4: REFN \"ABCDEFGHIJKLMNOPQRST\" cut to 10 "
                                         "characters (Ann Ash)"}));
+}
+
+}  // namespace
+
+namespace {
+
+// Whatever a report holds, its summary fits the screen: long lines are cut and long names
+// shortened with "...", what does not fit is counted, and the last line says what to do next.
+TEST(SummaryScreen, FitsEightyColumnsAndTwentyLinesAndSaysWhatToDoNext) {
+    struct Case {
+        int kinds;    // of lines the database has no place for, three lines each
+        int details;  // lines that lost data, of a person with a long name
+        bool kept;    // a notice about no line
+    };
+    const Case cases[] = {{0, 0, false},  {3, 2, false},  {12, 40, true},
+                          {0, 40, false}, {12, 0, false}, {2, 12, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.kinds) + " kinds, " + std::to_string(c.details) + " lines");
+        BuildReport report;
+        report.directory = "/home/ann/paf";
+        if (c.kept) report.notices.push_back(lineNotice(0, "kept 1600 of 100000 people"));
+        for (int k = 0; k < c.kinds; ++k) {
+            for (int n = 1; n <= 3; ++n) {
+                const std::string tag = "_TAG" + std::to_string(k);
+                report.notices.push_back(droppedNotice(100 * k + n, tag, "line",
+                                                       tag + " of the person not carried over"));
+            }
+        }
+        for (int d = 0; d < c.details; ++d) {
+            Notice notice = lineNotice(10000 + d,
+                                       "date \"in the spring after the great flood\" "
+                                       "not understood: left out");
+            notice.person = "Maria Theresia Walburga Amalia Christina von Habsburg-Lothringen";
+            report.notices.push_back(notice);
+        }
+        sortByLine(report.notices);
+        const std::string summary = summaryText(report);
+        EXPECT_LE(screenLines("built /home/ann/paf from family.ged\n" + summary), MOST_LINES);
+        const std::string next =
+            report.notices.empty() ? "next: kinscope /home/ann/paf\n"
+                                   : "next: kinscope /home/ann/paf  (--verbose lists every line)\n";
+        EXPECT_TRUE(summary.ends_with(next)) << summary;
+        int shown = 0;
+        std::istringstream lines(summary);
+        for (std::string line; std::getline(lines, line);) {
+            if (!line.starts_with("  line ")) continue;
+            ++shown;
+            EXPECT_TRUE(line.ends_with("...)")) << line;
+        }
+        if (shown < c.details) {
+            EXPECT_NE(summary.find("  ... and " + std::to_string(c.details - shown) + " more\n"),
+                      std::string::npos)
+                << summary;
+        }
+        EXPECT_EQ(shown > 0, c.details > 0);
+    }
 }
 
 }  // namespace

@@ -6,24 +6,10 @@
 #include "tools/gedcom2paf/paf_encoder.h"
 
 namespace {
-using XrefIndex = std::map<std::string, int>;
-constexpr const char* VOID_POINTER = "@VOID@";  // a pointer to no record
-
-struct RawLinks {
-    std::vector<std::pair<std::string, int>> famc, fams;  // xref, line
-};
-
-struct RawFamily {
-    std::pair<std::string, int> husband, wife;
-    std::vector<std::pair<std::string, int>> children;
-};
-
 struct Reading {
     FamilyTree tree;
     std::map<std::string, const GedcomNode*> noteRecords;
-    XrefIndex personIndex, familyIndex;
-    std::vector<RawLinks> personLinks;
-    std::vector<RawFamily> familyLinks;
+    LinkTable* links = nullptr;
 
     void note(int line, const std::string& text) { tree.notices.push_back(lineNotice(line, text)); }
     // A line of a kind the database has no place for.
@@ -33,8 +19,11 @@ struct Reading {
     }
 };
 
-bool contains(const std::vector<int>& list, int value) {
-    return std::find(list.begin(), list.end(), value) != list.end();
+inline bool contains(std::span<const int> list, int value) {
+    for (int item : list) {
+        if (item == value) return true;
+    }
+    return false;
 }
 
 // The note text of a NOTE line and its CONT and CONC lines.
@@ -74,7 +63,6 @@ void readEvent(Reading& r, const GedcomNode& node, EventText& event, bool& seen)
 
 void readPerson(Reading& r, const GedcomNode& record) {
     Person person;
-    RawLinks links;
     person.xref = record.xref;
     person.lineNumber = record.lineNumber;
     bool birth = false, christening = false, death = false, burial = false, named = false;
@@ -125,9 +113,9 @@ void readPerson(Reading& r, const GedcomNode& record) {
                 person.notes.push_back(noteText(n));
             }
         } else if (n.tag == "FAMC") {
-            links.famc.emplace_back(n.value, n.lineNumber);
+            r.links->addParentsFamily(n.value, n.lineNumber);
         } else if (n.tag == "FAMS") {
-            links.fams.emplace_back(n.value, n.lineNumber);
+            r.links->addOwnFamily(n.value, n.lineNumber);
         } else if (n.tag != "CHAN" && n.tag != "RIN" && n.tag != "_UID") {
             r.dropped(n, "person");
         }
@@ -139,25 +127,26 @@ void readPerson(Reading& r, const GedcomNode& record) {
         r.note(baptismLine, "BAPM not carried over: the CHR is the christening");
     }
     r.tree.people.push_back(std::move(person));
-    r.personLinks.push_back(std::move(links));
 }
 
 void readFamily(Reading& r, const GedcomNode& record) {
     Family family;
-    RawFamily links;
     family.xref = record.xref;
     family.lineNumber = record.lineNumber;
-    bool married = false;
+    bool married = false, husband = false, wife = false;
     for (const GedcomNode& n : record.children) {
         if (n.tag == "HUSB" || n.tag == "WIFE") {
-            auto& partner = n.tag == "HUSB" ? links.husband : links.wife;
-            if (partner.second > 0) {
+            bool& seen = n.tag == "HUSB" ? husband : wife;
+            if (seen) {
                 r.note(n.lineNumber, "second " + n.tag + " of the family left out");
+            } else if (n.tag == "HUSB") {
+                r.links->setHusband(n.value, n.lineNumber);
             } else {
-                partner = {n.value, n.lineNumber};
+                r.links->setWife(n.value, n.lineNumber);
             }
+            seen = true;
         } else if (n.tag == "CHIL") {
-            links.children.emplace_back(n.value, n.lineNumber);
+            r.links->addChild(n.value, n.lineNumber);
         } else if (n.tag == "MARR") {
             readEvent(r, n, family.marriage, married);
         } else if (n.tag != "CHAN" && n.tag != "RIN" && n.tag != "_UID") {
@@ -165,7 +154,6 @@ void readFamily(Reading& r, const GedcomNode& record) {
         }
     }
     r.tree.families.push_back(std::move(family));
-    r.familyLinks.push_back(std::move(links));
 }
 
 void readSubmitter(Reading& r, const GedcomNode& record) {
@@ -193,135 +181,181 @@ void readSubmitter(Reading& r, const GedcomNode& record) {
     if (!address->childValue("CTRY").empty()) s.addressLines.push_back(address->childValue("CTRY"));
 }
 
-// The database title: the HEAD's NOTE (its first line), or else the HEAD's FILE name.
+// The database title: the HEAD's NOTE (its first line), or else the name of the HEAD's FILE
+// without its folders, which some programs write as the whole path of the export.
 std::string headTitle(const GedcomNode& head) {
     if (const GedcomNode* note = head.child("NOTE")) {
         if (!note->value.empty()) return note->value;
     }
-    return head.childValue("FILE");
+    const std::string file = head.childValue("FILE");
+    const std::size_t folders = file.find_last_of("/\\");
+    return folders == std::string::npos ? file : file.substr(folders + 1);
 }
 
-void defineXrefs(Reading& r, const GedcomFile& file) {
-    int people = 0, families = 0;
+// A note record is found by its xref; the first of two records with one xref keeps it.
+void defineNotes(Reading& r, const GedcomFile& file) {
     for (const GedcomNode& record : file.records) {
-        XrefIndex* index = nullptr;
-        int position = 0;
-        if (record.tag == "INDI") {
-            index = &r.personIndex;
-            position = people++;
-        } else if (record.tag == "FAM") {
-            index = &r.familyIndex;
-            position = families++;
-        } else if (record.tag == "NOTE" && !record.xref.empty()) {
-            if (!r.noteRecords.emplace(record.xref, &record).second) {
-                throw GedcomError(record.lineNumber, record.xref + " is defined twice");
-            }
-        }
-        if (!index || record.xref.empty()) continue;
-        if (!index->emplace(record.xref, position).second) {
-            throw GedcomError(record.lineNumber, record.xref + " is defined twice");
-        }
+        if (record.tag != "NOTE" || record.xref.empty()) continue;
+        auto [first, added] = r.noteRecords.emplace(record.xref, &record);
+        if (!added) r.note(record.lineNumber, definedTwice(record.xref, first->second->lineNumber));
     }
 }
 
-int resolve(Reading& r, const XrefIndex& index, const std::pair<std::string, int>& link) {
-    if (link.first.empty() || link.first == VOID_POINTER) return -1;
-    auto found = index.find(link.first);
-    if (found != index.end()) return found->second;
-    r.note(link.second, link.first + " is not in the file: link dropped");
+struct Joining {
+    const LinkTable& t;
+    std::vector<Notice>& notices;
+    JoinedLinks j;
+
+    void note(int line, const std::string& text) { notices.push_back(lineNotice(line, text)); }
+    std::string xref(std::uint32_t id) const {
+        return id == NO_XREF ? std::string() : std::string(t.xrefs.text(id));
+    }
+};
+
+int resolve(Joining& r, int found, const LinkRef& link) {
+    if (link.xref == NO_XREF) return -1;
+    if (found >= 0) return found;
+    r.note(link.line, r.xref(link.xref) + " is not in the file: link dropped");
     return -1;
 }
 
-bool isPartner(const Family& family, int person) {
-    return family.husband == person || family.wife == person;
+int resolvePerson(Joining& r, const LinkRef& link) {
+    return resolve(r, r.t.personOf(link.xref), link);
 }
 
-void noteOwnChild(Reading& r, const std::pair<std::string, int>& link, int person, int f) {
-    r.note(link.second, r.tree.people[person].xref + " cannot be a child in own family " +
-                            r.tree.families[f].xref + ": left out");
+int resolveFamily(Joining& r, const LinkRef& link) {
+    return resolve(r, r.t.familyOf(link.xref), link);
 }
 
-// Makes every link go both ways, in the orders the file gives.
-void joinLinks(Reading& r) {
-    FamilyTree& t = r.tree;
-    for (std::size_t f = 0; f < t.families.size(); ++f) {
-        Family& family = t.families[f];
-        family.husband = resolve(r, r.personIndex, r.familyLinks[f].husband);
-        family.wife = resolve(r, r.personIndex, r.familyLinks[f].wife);
-        if (family.wife >= 0 && family.wife == family.husband) {
-            r.note(r.familyLinks[f].wife.second, "the husband cannot be the wife too: dropped");
-            family.wife = -1;
-        }
-    }
-    for (std::size_t p = 0; p < t.people.size(); ++p) {
-        const int person = static_cast<int>(p);
-        for (const auto& link : r.personLinks[p].famc) {
-            int f = resolve(r, r.familyIndex, link);
-            if (f < 0) continue;
-            if (isPartner(t.families[f], person)) {
-                noteOwnChild(r, link, person, f);
-            } else if (t.people[p].parentFamily < 0) {
-                t.people[p].parentFamily = f;
-            } else if (t.people[p].parentFamily == f) {
-                r.note(link.second, "FAMC " + link.first + " given twice: left out");
-            } else {
-                r.note(link.second, "second parents' family " + link.first + " not carried over");
-            }
-        }
-    }
-    for (std::size_t p = 0; p < t.people.size(); ++p) {
-        for (const auto& link : r.personLinks[p].fams) {
-            int f = resolve(r, r.familyIndex, link);
-            if (f < 0) continue;
-            if (contains(t.people[p].marriages, f)) {
-                r.note(link.second, "FAMS " + link.first + " given twice: left out");
-            } else if (isPartner(t.families[f], static_cast<int>(p))) {
-                t.people[p].marriages.push_back(f);
-            } else {
-                r.note(link.second, link.first + " does not name this person as a partner");
-            }
-        }
-    }
-    for (std::size_t f = 0; f < t.families.size(); ++f) {
-        for (int partner : {t.families[f].husband, t.families[f].wife}) {
-            if (partner >= 0 && !contains(t.people[partner].marriages, static_cast<int>(f))) {
-                t.people[partner].marriages.push_back(static_cast<int>(f));
-            }
-        }
-    }
-    for (std::size_t f = 0; f < t.families.size(); ++f) {
-        Family& family = t.families[f];
-        for (const auto& link : r.familyLinks[f].children) {
-            int c = resolve(r, r.personIndex, link);
-            if (c < 0) continue;
-            Person& child = t.people[c];
-            if (isPartner(family, c)) {
-                noteOwnChild(r, link, c, static_cast<int>(f));
-                continue;
-            }
-            if (child.parentFamily < 0) child.parentFamily = static_cast<int>(f);
-            if (child.parentFamily != static_cast<int>(f)) {
-                r.note(link.second, link.first + " already has parents: second family dropped");
-            } else if (contains(family.children, c)) {
-                r.note(link.second, "CHIL " + link.first + " given twice: left out");
-            } else {
-                family.children.push_back(c);
-            }
-        }
-    }
-    for (std::size_t p = 0; p < t.people.size(); ++p) {
-        int f = t.people[p].parentFamily;
-        if (f >= 0 && !contains(t.families[f].children, static_cast<int>(p))) {
-            t.families[f].children.push_back(static_cast<int>(p));
-        }
-    }
+bool isPartner(const JoinedLinks& j, int f, int person) {
+    return j.husband[f] == person || j.wife[f] == person;
+}
+
+void noteOwnChild(Joining& r, const LinkRef& link, int person, int f) {
+    r.note(link.line, r.xref(r.t.personXref(person)) + " cannot be a child in own family " +
+                          r.xref(r.t.familyXref(f)) + ": left out");
 }
 }  // namespace
 
-FamilyTree readFamilyTree(const GedcomFile& file) {
+std::string definedTwice(const std::string& xref, int firstLine) {
+    return xref + " is defined twice: this record left out, its links go to the one at line " +
+           std::to_string(firstLine);
+}
+
+// Each list of `first`, followed by the values the pairs (list, value) add to it in their order.
+Lists<int> appended(const Lists<int>& first, const std::vector<std::pair<int, int>>& later) {
+    const std::size_t lists = first.size();
+    std::vector<std::uint32_t> starts(lists, 0), at(lists, 0);
+    for (const auto& [list, value] : later) ++at[list];
+    std::uint32_t start = 0;
+    for (std::size_t list = 0; list < lists; ++list) {
+        starts[list] = start;
+        start += static_cast<std::uint32_t>(first[list].size()) + at[list];
+    }
+    std::vector<int> values(start);
+    for (std::size_t list = 0; list < lists; ++list) {
+        const std::span<const int> own = first[list];
+        std::copy(own.begin(), own.end(), values.begin() + starts[list]);
+        at[list] = starts[list] + static_cast<std::uint32_t>(own.size());
+    }
+    for (const auto& [list, value] : later) values[at[list]++] = value;
+    return Lists<int>(std::move(starts), std::move(values));
+}
+
+// Makes every link go both ways, in the orders the file gives.
+JoinedLinks joinLinks(const LinkTable& t, std::vector<Notice>& notices) {
+    Joining r{t, notices, {}};
+    JoinedLinks& j = r.j;
+    const int people = static_cast<int>(t.people()), families = static_cast<int>(t.families());
+    j.parentFamily.assign(people, -1);
+    j.husband.assign(families, -1);
+    j.wife.assign(families, -1);
+    for (int f = 0; f < families; ++f) {
+        j.husband[f] = resolvePerson(r, t.husband(f));
+        j.wife[f] = resolvePerson(r, t.wife(f));
+        if (j.wife[f] >= 0 && j.wife[f] == j.husband[f]) {
+            r.note(t.wife(f).line, "the husband cannot be the wife too: dropped");
+            j.wife[f] = -1;
+        }
+    }
+    for (int p = 0; p < people; ++p) {
+        for (const LinkRef& link : t.parentsFamilies()[p]) {
+            int f = resolveFamily(r, link);
+            if (f < 0) continue;
+            if (isPartner(j, f, p)) {
+                noteOwnChild(r, link, p, f);
+            } else if (j.parentFamily[p] < 0) {
+                j.parentFamily[p] = f;
+            } else if (j.parentFamily[p] == f) {
+                r.note(link.line, "FAMC " + r.xref(link.xref) + " given twice: left out");
+            } else {
+                r.note(link.line,
+                       "second parents' family " + r.xref(link.xref) + " not carried over");
+            }
+        }
+    }
+    // A person's own families: those of the FAMS lines, then any other that names the person
+    // as a partner.
+    Lists<int> given;
+    given.reserve(people, t.ownFamilies().values());
+    for (int p = 0; p < people; ++p) {
+        given.startList();
+        for (const LinkRef& link : t.ownFamilies()[p]) {
+            int f = resolveFamily(r, link);
+            if (f < 0) continue;
+            if (contains(given.last(), f)) {
+                r.note(link.line, "FAMS " + r.xref(link.xref) + " given twice: left out");
+            } else if (isPartner(j, f, p)) {
+                given.add(f);
+            } else {
+                r.note(link.line, r.xref(link.xref) + " does not name this person as a partner");
+            }
+        }
+    }
+    std::vector<std::pair<int, int>> partners;
+    for (int f = 0; f < families; ++f) {
+        for (int partner : {j.husband[f], j.wife[f]}) {
+            if (partner >= 0 && !contains(given[partner], f)) partners.emplace_back(partner, f);
+        }
+    }
+    j.marriages = appended(given, partners);
+    // A family's children: those of the CHIL lines, then any other whose FAMC names it.
+    Lists<int> listed;
+    listed.reserve(families, t.children().values());
+    for (int f = 0; f < families; ++f) {
+        listed.startList();
+        for (const LinkRef& link : t.children()[f]) {
+            int c = resolvePerson(r, link);
+            if (c < 0) continue;
+            if (isPartner(j, f, c)) {
+                noteOwnChild(r, link, c, f);
+                continue;
+            }
+            if (j.parentFamily[c] < 0) j.parentFamily[c] = f;
+            if (j.parentFamily[c] != f) {
+                r.note(link.line,
+                       r.xref(link.xref) + " already has parents: second family dropped");
+            } else if (contains(listed.last(), c)) {
+                r.note(link.line, "CHIL " + r.xref(link.xref) + " given twice: left out");
+            } else {
+                listed.add(c);
+            }
+        }
+    }
+    std::vector<std::pair<int, int>> unlisted;
+    for (int p = 0; p < people; ++p) {
+        const int f = j.parentFamily[p];
+        if (f >= 0 && !contains(listed[f], p)) unlisted.emplace_back(f, p);
+    }
+    j.children = appended(listed, unlisted);
+    return std::move(r.j);
+}
+
+FamilyTree readFamilyRecords(const GedcomFile& file, LinkTable& links) {
     Reading r;
+    r.links = &links;
     r.tree.notices = file.notices;
-    defineXrefs(r, file);
+    defineNotes(r, file);
     const GedcomNode& head = file.records.front();
     r.tree.title = headTitle(head);
     if (const GedcomNode* places = head.child("PLAC")) {
@@ -330,10 +364,17 @@ FamilyTree readFamilyTree(const GedcomFile& file) {
     const GedcomNode* submitter = nullptr;
     std::string submitterXref = head.childValue("SUBM");
     for (const GedcomNode& record : file.records) {
-        if (record.tag == "INDI") {
-            readPerson(r, record);
-        } else if (record.tag == "FAM") {
-            readFamily(r, record);
+        if (record.tag == "INDI" || record.tag == "FAM") {
+            const bool person = record.tag == "INDI";
+            const int first = person ? links.addPerson(record.xref, record.lineNumber)
+                                     : links.addFamily(record.xref, record.lineNumber);
+            if (first > 0) {
+                r.note(record.lineNumber, definedTwice(record.xref, first));
+            } else if (person) {
+                readPerson(r, record);
+            } else {
+                readFamily(r, record);
+            }
         } else if (record.tag == "SUBM") {
             if (!submitter || record.xref == submitterXref) submitter = &record;
         } else if (record.tag != "HEAD" && record.tag != "NOTE" && record.tag != "SUBN") {
@@ -342,6 +383,21 @@ FamilyTree readFamilyTree(const GedcomFile& file) {
         }
     }
     if (submitter) readSubmitter(r, *submitter);
-    joinLinks(r);
-    return r.tree;
+    return std::move(r.tree);
+}
+
+FamilyTree readFamilyTree(const GedcomFile& file) {
+    LinkTable links;
+    FamilyTree tree = readFamilyRecords(file, links);
+    JoinedLinks joined = joinLinks(links, tree.notices);
+    for (std::size_t p = 0; p < tree.people.size(); ++p) {
+        tree.people[p].parentFamily = joined.parentFamily[p];
+        tree.people[p].marriages.assign(joined.marriages[p].begin(), joined.marriages[p].end());
+    }
+    for (std::size_t f = 0; f < tree.families.size(); ++f) {
+        tree.families[f].husband = joined.husband[f];
+        tree.families[f].wife = joined.wife[f];
+        tree.families[f].children.assign(joined.children[f].begin(), joined.children[f].end());
+    }
+    return tree;
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "tools/gedcom2paf/family_links.h"
 #include "tools/gedcom2paf/gedcom_reader.h"
 #include "tools/gedcom2paf/name_subtags.h"
 
@@ -60,8 +61,26 @@ struct FamilyTree {
     std::vector<Notice> notices;
 };
 
-// Reads the records of the file; links that cannot be carried over (to a record not in the
-// file, given twice, making a person his or her own parent or child) are noted and dropped.
-// A link to @VOID@, the pointer to no record, is an empty link.
-// Throws GedcomError for an xref defined twice.
+// The links of the people and families, made to go both ways in the orders the file gives.
+struct JoinedLinks {
+    std::vector<int> parentFamily;   // a person's, or -1
+    Lists<int> marriages;            // a person's own families
+    std::vector<int> husband, wife;  // a family's, or -1
+    Lists<int> children;             // a family's, in CHIL order
+};
+// Links that cannot be carried over (to a record not in the file, given twice, making a person
+// his or her own parent or child) are noted and dropped. A link to @VOID@, the pointer to no
+// record, is an empty link.
+JoinedLinks joinLinks(const LinkTable& links, std::vector<Notice>& notices);
+
+// Reads the records of the file and joins their links. A second record with the xref of an
+// earlier one of its kind (two INDI, FAM or NOTE records @I59@) is left out and listed; links
+// to the xref go to the first.
 FamilyTree readFamilyTree(const GedcomFile& file);
+
+// The people, families, submitter and title of the records, without their links: `links` gets
+// those as the records give them.
+FamilyTree readFamilyRecords(const GedcomFile& file, LinkTable& links);
+
+// "@I59@ is defined twice: this record left out, its links go to the one at line 20"
+std::string definedTwice(const std::string& xref, int firstLine);

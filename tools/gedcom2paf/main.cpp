@@ -2,16 +2,18 @@
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "tools/gedcom2paf/builder.h"
+#include "tools/gedcom2paf/gedcom_outline.h"
 #include "tools/gedcom2paf/large_family.h"
+#include "tools/gedcom2paf/person_search.h"
 
 namespace {
 constexpr const char* USAGE =
     "usage: gedcom2paf [options] FILE.ged DIR\n"
+    "       gedcom2paf --list FILE.ged [PATTERN]\n"
     "       gedcom2paf --generate N FILE.ged\n"
     "\n"
     "Builds the six files of a PAF version-2 database (NAME2.DAT, INDIV2.DAT, MARR2.DAT,\n"
@@ -20,26 +22,23 @@ constexpr const char* USAGE =
     "\n"
     "options:\n"
     "  --force             replace the PAF files already in DIR (of any letter case)\n"
-    "  --keep N --around XREF\n"
-    "                      keep only N people (at most 1600) connected to the person XREF\n"
-    "                      (@I1@ or I1): needed for a file of more than 1600 individuals\n"
+    "  --keep N --around PERSON\n"
+    "                      keep only N people (at most 1600) connected to PERSON, an xref\n"
+    "                      (@I1@ or I1) or a name (\"Victoria /Hanover/\"): needed for a file\n"
+    "                      of more than 1600 individuals\n"
+    "  --title TEXT        the database title, instead of the HEAD's NOTE or FILE name\n"
     "  --verbose           list every line not carried over as it stood\n"
+    "  --list FILE.ged [PATTERN]\n"
+    "                      list the people of the file (xref, name, years of birth and\n"
+    "                      death), or those whose name holds PATTERN\n"
     "  --generate N FILE.ged\n"
     "                      write a made-up family of N people as GEDCOM (for tests)\n"
-    "  --help              show this text\n";
+    "  --help              show this text\n"
+    "  --version           show the version\n";
 
 int usageError(const std::string& why) {
     std::cerr << "gedcom2paf: " << why << "\n\n" << USAGE;
     return 2;
-}
-
-bool readFile(const std::string& path, std::string& bytes) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    std::ostringstream all;
-    all << in.rdbuf();
-    bytes = all.str();
-    return !in.bad();
 }
 
 bool parseCount(const std::string& text, int& count) {
@@ -49,6 +48,33 @@ bool parseCount(const std::string& text, int& count) {
     }
     count = std::stoi(text);
     return true;
+}
+
+// The people of a file, or those whose name holds the pattern.
+int list(const std::vector<std::string>& operands) {
+    if (operands.empty() || operands.size() > 2) {
+        return usageError("--list needs a GEDCOM file and at most one pattern");
+    }
+    const std::string pattern = operands.size() > 1 ? operands[1] : std::string();
+    try {
+        FileSource source(operands[0]);
+        GedcomLines lines(source);
+        const GedcomOutline outline = readOutline(lines);
+        const std::vector<int> people = peopleNamed(outline, pattern);
+        if (people.empty()) {
+            std::cerr << "gedcom2paf: " << operands[0] << ": no person's name holds \"" << pattern
+                      << "\"\n";
+            return 1;
+        }
+        std::cout << listOfPeople(outline, lines, people);
+    } catch (const SourceError& failure) {
+        std::cerr << "gedcom2paf: " << failure.what() << "\n";
+        return 1;
+    } catch (const std::exception& failure) {
+        std::cerr << "gedcom2paf: " << operands[0] << ": " << failure.what() << "\n";
+        return 1;
+    }
+    return 0;
 }
 
 int generate(const std::string& countText, const std::string& path) {
@@ -76,6 +102,11 @@ int main(int argc, char** argv) {
         if (a == "--help" || a == "-h") {
             std::cout << USAGE;
             return 0;
+        } else if (a == "--version") {
+            std::cout << "gedcom2paf " << KINSCOPE_VERSION << "\n";
+            return 0;
+        } else if (a == "--list" && i == 0) {
+            return list({args.begin() + 1, args.end()});
         } else if (a == "--force") {
             options.force = true;
         } else if (a == "--verbose") {
@@ -84,6 +115,8 @@ int main(int argc, char** argv) {
             if (!parseCount(args[++i], options.keep)) return usageError("--keep needs a count");
         } else if (a == "--around" && hasValue) {
             options.around = args[++i];
+        } else if (a == "--title" && hasValue) {
+            options.title = args[++i];
         } else if (a == "--generate" && i + 2 < args.size() && args.size() == 3) {
             return generate(args[i + 1], args[i + 2]);
         } else if (a.size() > 1 && a[0] == '-') {
@@ -93,14 +126,18 @@ int main(int argc, char** argv) {
         }
     }
     if (files.size() != 2) return usageError("give one GEDCOM file and one directory");
-    std::string gedcom;
-    if (!readFile(files[0], gedcom)) {
-        std::cerr << "gedcom2paf: cannot read " << files[0] << "\n";
+    options.gedcomName = files[0];
+    BuildReport report;
+    try {
+        FileSource source(files[0]);
+        report = buildPafDatabase(source, files[1], options);
+    } catch (const SourceError& failure) {
+        std::cerr << "gedcom2paf: " << failure.what() << "\n";
         return 1;
     }
-    BuildReport report = buildPafDatabase(gedcom, files[1], options);
     if (!report.built) {
-        std::cerr << "gedcom2paf: " << files[0] << ": " << report.error << "\n";
+        std::cerr << "gedcom2paf: " << (report.unreadable ? "" : files[0] + ": ") << report.error
+                  << "\n";
         if (report.directoryUnchanged) std::cerr << "nothing was written\n";
         return 1;
     }

@@ -18,8 +18,8 @@ int lastLine(const GedcomNode& node) {
     for (const GedcomNode& child : node.children) last = std::max(last, lastLine(child));
     return last;
 }
+}  // namespace
 
-// "John Henry /Smith/" as "John Henry Smith".
 std::string shownName(const std::string& gedcomName) {
     std::string out;
     for (char c : gedcomName) {
@@ -30,15 +30,26 @@ std::string shownName(const std::string& gedcomName) {
     while (!out.empty() && out.back() == ' ') out.pop_back();
     return cp437ToUtf8(out);
 }
+
+namespace {
+// The name of a person's own record, as it is shown.
+std::string ownName(const GedcomNode& record) {
+    const GedcomNode* nameLine = record.child("NAME");
+    return nameLine ? shownName(gedcomName(*nameLine)) : std::string();
+}
 }  // namespace
 
 void nameOwners(std::vector<Notice>& notices, const GedcomFile& file) {
+    if (std::none_of(notices.begin(), notices.end(),
+                     [](const Notice& n) { return n.line > 0 && n.person.empty(); })) {
+        return;
+    }
     std::map<std::string, std::string> names;
     for (const GedcomNode& record : file.records) {
         if (record.tag != "INDI") continue;
-        const GedcomNode* nameLine = record.child("NAME");
-        std::string name = nameLine ? shownName(gedcomName(*nameLine)) : std::string();
-        names[record.xref] = name.empty() ? record.xref : name;
+        std::string name = ownName(record);
+        // The first of two records with one xref keeps it.
+        names.emplace(record.xref, name.empty() ? record.xref : name);
     }
     auto nameOf = [&](const std::string& xref) {
         auto found = names.find(xref);
@@ -48,7 +59,8 @@ void nameOwners(std::vector<Notice>& notices, const GedcomFile& file) {
     for (const GedcomNode& record : file.records) {
         std::string owner;
         if (record.tag == "INDI") {
-            owner = nameOf(record.xref);
+            owner = ownName(record);
+            if (owner.empty()) owner = record.xref;
         } else if (record.tag == "FAM") {
             std::string husband = nameOf(record.childValue("HUSB"));
             std::string wife = nameOf(record.childValue("WIFE"));

@@ -82,32 +82,47 @@ std::string utf16ToUtf8(std::string_view bytes, bool littleEndian) {
 }
 }  // namespace
 
+void CharacterSetLine::read(std::string_view line) {
+    int level = 0;
+    std::string tag;
+    std::string_view value;
+    if (done_ || !splitLine(line, level, tag, value)) return;
+    if (level == 0 && !first_) {
+        done_ = true;  // the HEAD is over
+        return;
+    }
+    first_ = false;
+    if (level == 1 && tag == "CHAR") {
+        value_ = upperTrimmed(value);
+        done_ = true;
+    }
+}
+
 std::string declaredCharacterSet(std::string_view bytes) {
     LineCursor lines(bytes);
-    std::string_view line;
-    bool first = true;
-    while (lines.next(line)) {
-        int level = 0;
-        std::string tag;
-        std::string_view value;
-        if (!splitLine(line, level, tag, value)) continue;
-        if (level == 0 && !first) break;  // the HEAD is over
-        first = false;
-        if (level == 1 && tag == "CHAR") return upperTrimmed(value);
-    }
-    return {};
+    CharacterSetLine found;
+    for (std::string_view line; !found.done() && lines.next(line);) found.read(line);
+    return found.value();
 }
 
 TextEncoding detectEncoding(std::string_view bytes) {
-    if (bytes.starts_with(UTF8_BOM)) return TextEncoding::UTF8;
-    if (bytes.starts_with(UTF16_LE_BOM)) return TextEncoding::UTF16_LE;
-    if (bytes.starts_with(UTF16_BE_BOM)) return TextEncoding::UTF16_BE;
-    if (bytes.size() >= 2 && bytes[0] != '\0' && bytes[1] == '\0') return TextEncoding::UTF16_LE;
-    if (bytes.size() >= 2 && bytes[0] == '\0' && bytes[1] != '\0') return TextEncoding::UTF16_BE;
-    const std::string declared = declaredCharacterSet(bytes);
+    if (TextStart start = textStart(bytes); start.encoding) return *start.encoding;
+    return declaredOrFoundEncoding(declaredCharacterSet(bytes), isValidUtf8(bytes));
+}
+
+TextStart textStart(std::string_view bytes) {
+    if (bytes.starts_with(UTF8_BOM)) return {TextEncoding::UTF8, UTF8_BOM.size()};
+    if (bytes.starts_with(UTF16_LE_BOM)) return {TextEncoding::UTF16_LE, UTF16_LE_BOM.size()};
+    if (bytes.starts_with(UTF16_BE_BOM)) return {TextEncoding::UTF16_BE, UTF16_BE_BOM.size()};
+    if (bytes.size() >= 2 && bytes[0] != '\0' && bytes[1] == '\0') return {TextEncoding::UTF16_LE};
+    if (bytes.size() >= 2 && bytes[0] == '\0' && bytes[1] != '\0') return {TextEncoding::UTF16_BE};
+    return {};
+}
+
+TextEncoding declaredOrFoundEncoding(const std::string& declared, bool validUtf8) {
     if (declared == "ANSEL") return TextEncoding::ANSEL;
     if (declared == "IBMPC" || declared == "IBM PC") return TextEncoding::CP437;
-    return isValidUtf8(bytes) ? TextEncoding::UTF8 : TextEncoding::ANSI;
+    return validUtf8 ? TextEncoding::UTF8 : TextEncoding::ANSI;
 }
 
 std::string decodeToUtf8(std::string_view bytes, TextEncoding encoding) {

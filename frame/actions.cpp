@@ -1,7 +1,7 @@
 #include "frame/actions.h"
 
 #include "core/control.h"
-#include "core/program.h"
+#include "frame/program.h"
 #include "frame/top_level.h"
 #include "identify/identify_menu.h"
 #include "output/help_viewer.h"

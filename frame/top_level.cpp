@@ -6,11 +6,11 @@
 #include "core/bar_menu.h"
 #include "core/configuration.h"
 #include "core/control.h"
-#include "core/program.h"
 #include "core/status_line.h"
 #include "frame/actions.h"
 #include "frame/database_open.h"
 #include "frame/load_configuration.h"
+#include "frame/program.h"
 #include "frame/top_menu.h"
 #include "output/headings.h"
 #include "output/output_files.h"
@@ -74,8 +74,8 @@ void resetRunState(Program& p) {
     OutputState& out = p.out;
     out.reportKind = REPORT_KIND_NONE;
     out.statusFlag = 0;
-    p.select.selectDescription.clear();
-    p.select.sortDescription.clear();
+    p.headings.selectDescription.clear();
+    p.headings.sortDescription.clear();
     out.printerPage = 1;
     out.screenPage = 1;
     out.screenLine = 0;

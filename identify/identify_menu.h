@@ -1,5 +1,5 @@
 #pragma once
 // The Identify screen (top-menu item 4).
-struct Program;
+struct IdentifyContext;
 
-void identifyMenu(Program& p);  // never returns
+void identifyMenu(IdentifyContext& p);  // never returns

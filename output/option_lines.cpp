@@ -2,7 +2,7 @@
 
 #include "core/box_characters.h"
 #include "core/number_text.h"
-#include "core/program.h"
+#include "output/output_context.h"
 
 namespace {
 
@@ -139,7 +139,7 @@ constexpr int FIRST_FIXED_ITEM = 5;
 
 }  // namespace
 
-OptionLines buildOptionLines(Program& p) {
+OptionLines buildOptionLines(OutputContext& p) {
     const Settings& s = p.settings;
     OptionLines o;
     o.outputTop = TOP_LEFT + lines(6) + " OUTPUT OPTIONS " + lines(6) + TOP_RIGHT;

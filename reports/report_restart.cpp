@@ -1,12 +1,12 @@
 #include "reports/report_restart.h"
 
 #include "core/control.h"
-#include "core/program.h"
 #include "identify/identify_menu.h"
 #include "output/format_dialog.h"
 #include "reports/family_reports.h"
+#include "reports/reports_context.h"
 
-void runFormatDialogAndRestart(Program& p) {
+void runFormatDialogAndRestart(ReportsContext& p) {
     switch (runFormatDialog(p)) {
         case REPORT_KIND_AHNENTAFEL:
             runAhnentafel(p);

@@ -1,8 +1,8 @@
 #pragma once
 // Format outputs as the reports and the top menu open it: the report it was opened from then
 // starts again.
-struct Program;
+struct ReportsContext;
 
 // Runs the Format outputs dialog, then the report it returns (Identify too); ends at the top
 // menu.
-[[noreturn]] void runFormatDialogAndRestart(Program& p);
+[[noreturn]] void runFormatDialogAndRestart(ReportsContext& p);

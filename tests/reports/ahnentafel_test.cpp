@@ -3,7 +3,7 @@
 #include <set>
 #include <sstream>
 
-#include "core/program.h"
+#include "frame/program.h"
 #include "reports/family_reports.h"
 #include "tests/reports/report_fixture.h"
 

@@ -2,7 +2,7 @@
 
 #include <sstream>
 
-#include "core/program.h"
+#include "frame/program.h"
 #include "reports/family_reports.h"
 #include "tests/reports/report_fixture.h"
 

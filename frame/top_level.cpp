@@ -1,6 +1,7 @@
 #include "frame/top_level.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 
 #include "core/bar_menu.h"
@@ -18,6 +19,7 @@
 #include "paf/database.h"
 #include "paf/text.h"
 #include "platform/fatal.h"
+#include "reports/report_restart.h"
 
 namespace {
 
@@ -130,8 +132,17 @@ int runProgram(Program& p) {
 }
 
 void returnToTopMenu(Program& p) {
+    // The report Format outputs asked to start again, if any: it starts at once, with the
+    // state the dialog left.
+    std::optional<int> restart;
     for (;;) {
         try {
+            if (restart) {
+                const int kind = *restart;
+                restart.reset();
+                restartReport(p, kind);
+                continue;
+            }
             // The report that ended here has all its lines in the files.
             flushReportFiles(p);
             resetRunState(p);
@@ -139,6 +150,8 @@ void returnToTopMenu(Program& p) {
             p.io.screen.clear();
             runAction(p, p.menuChoice);
         } catch (const ReturnToTopMenu&) {
+        } catch (const RestartReport& request) {
+            restart = request.reportKind;
         }
     }
 }

@@ -90,7 +90,7 @@ GenerationsAnswer askGenerations(ReportsContext& p, int& generationCount) {
             writeLine(p, printedNumber(generationCount));
             return GenerationsAnswer::Count;
         }
-        if (answer == "F") runFormatDialogAndRestart(p);
+        if (answer == "F") requestRestartFromFormatDialog(p);
         if (answer == "Q") throw ReturnToTopMenu{};
         if (answer == "H") {
             showHelp(p, REPORT_HELP_PAGE);
@@ -115,7 +115,7 @@ void lookUpStart(ReportsContext& p) {
         writeLine(p);
         const int choice = rinLookupMenu(p);
         if (choice == LOOKUP_QUIT) throw ReturnToTopMenu{};
-        if (choice == LOOKUP_FORMATS) runFormatDialogAndRestart(p);
+        if (choice == LOOKUP_FORMATS) requestRestartFromFormatDialog(p);
         if (choice != LOOKUP_HELP) return;
         showHelp(p, LOOKUP_HELP_PAGE);
         p.io.screen.clear();

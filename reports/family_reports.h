@@ -1,6 +1,7 @@
 #pragma once
 // The four family reports of the top menu. Each ends by transferring control: to the top
-// menu, to Format outputs, or by starting itself again; none returns to its caller.
+// menu, or from Format outputs with a request to start a report again; none returns to its
+// caller.
 struct ReportsContext;
 
 [[noreturn]] void runAhnentafel(ReportsContext& p);      // top-menu item 1

@@ -47,10 +47,10 @@ void lookUpStart(ReportsContext& p) {
         }
         if (p.out.statusFlag == GO_TO_FORMATS) {
             p.out.statusFlag = 0;
-            runFormatDialogAndRestart(p);
+            requestRestartFromFormatDialog(p);
         }
         if (choice == LOOKUP_QUIT) throw ReturnToTopMenu{};
-        if (choice == LOOKUP_FORMATS) runFormatDialogAndRestart(p);
+        if (choice == LOOKUP_FORMATS) requestRestartFromFormatDialog(p);
         if (choice != LOOKUP_HELP) return;
         showHelp(p, LOOKUP_HELP_PAGE);
         p.io.screen.clear();

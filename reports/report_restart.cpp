@@ -7,20 +7,27 @@
 #include "reports/reports_context.h"
 
 void runFormatDialogAndRestart(ReportsContext& p) {
-    switch (runFormatDialog(p)) {
-        case REPORT_KIND_AHNENTAFEL:
-            runAhnentafel(p);
-        case REPORT_KIND_CHILDREN:
-            runChildrenReport(p);
-        case REPORT_KIND_ROOTS:
-            runRootsReport(p);
-        case REPORT_KIND_PARENTS:
-            runParentsReport(p);
-        case REPORT_KIND_IDENTIFY:
-            identifyMenu(p);
-            break;
-        default:
-            break;
-    }
+    restartReport(p, runFormatDialog(p));
     throw ReturnToTopMenu{};
+}
+
+void requestRestartFromFormatDialog(ReportsContext& p) {
+    throw RestartReport{runFormatDialog(p)};
+}
+
+void restartReport(ReportsContext& p, int reportKind) {
+    switch (reportKind) {
+        case REPORT_KIND_AHNENTAFEL:
+            return runAhnentafel(p);
+        case REPORT_KIND_CHILDREN:
+            return runChildrenReport(p);
+        case REPORT_KIND_ROOTS:
+            return runRootsReport(p);
+        case REPORT_KIND_PARENTS:
+            return runParentsReport(p);
+        case REPORT_KIND_IDENTIFY:
+            return identifyMenu(p);
+        default:
+            return;
+    }
 }

@@ -102,7 +102,7 @@ void askSettings(ReportsContext& p, RootsRun& run) {
         waitForKey(p, p.out.reply);
         const std::string key = p.out.reply;
         if (key == "Q") throw ReturnToTopMenu{};
-        if (key == "F") runFormatDialogAndRestart(p);
+        if (key == "F") requestRestartFromFormatDialog(p);
         if (key == "B") {
             p.reports.printBlanks = p.reports.printBlanks == 1 ? 0 : 1;
             continue;
@@ -124,7 +124,7 @@ void askSettings(ReportsContext& p, RootsRun& run) {
             p.io.screen.clear();
             continue;
         }
-        if (answer == "F") runFormatDialogAndRestart(p);
+        if (answer == "F") requestRestartFromFormatDialog(p);
         if (answer == "N") run.numbering = Numbering::None;
         if (answer == "S") run.numbering = Numbering::Sequential;
         if (answer == "A") run.numbering = Numbering::Ahnentafel;
@@ -138,7 +138,7 @@ enum class Lookup { Found, Restart, Settings };
 Lookup lookUpSubject(ReportsContext& p) {
     const int choice = rinLookupMenu(p);
     if (choice == LOOKUP_QUIT) throw ReturnToTopMenu{};
-    if (choice == LOOKUP_FORMATS) runFormatDialogAndRestart(p);
+    if (choice == LOOKUP_FORMATS) requestRestartFromFormatDialog(p);
     if (choice == LOOKUP_HELP) {
         showHelp(p, REPORT_HELP_PAGE);
         p.io.screen.clear();

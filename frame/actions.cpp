@@ -1,6 +1,5 @@
 #include "frame/actions.h"
 
-#include "core/control.h"
 #include "frame/program.h"
 #include "frame/top_level.h"
 #include "identify/identify_menu.h"
@@ -34,8 +33,7 @@ void runAction(Program& p, int menuChoice) {
         case 8:
             // Go came back: the Select/Sort pending is run.
             runOutputOptions(p);
-            selectSortRun(p);
-            throw ReturnToTopMenu{};
+            return selectSortRun(p);
         case 9:
             return showHelp(p, TOP_MENU_HELP_PAGE);
         default:

@@ -2,4 +2,5 @@
 // The Identify screen (top-menu item 4).
 struct IdentifyContext;
 
-void identifyMenu(IdentifyContext& p);  // never returns
+// Ends at the top menu, or returns once the notes-only output options came back with Go.
+void identifyMenu(IdentifyContext& p);

@@ -2,4 +2,4 @@
 // The Select/Sort dialogs (top-menu item 7); they lead to the output options.
 struct SelectContext;
 
-void selectMenu(SelectContext& p);  // never returns
+[[noreturn]] void selectMenu(SelectContext& p);

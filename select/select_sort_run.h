@@ -3,7 +3,8 @@
 class SortStore;
 struct SelectContext;
 
-void selectSortRun(SelectContext& p);  // never returns
+// Ends at the top menu.
+[[noreturn]] void selectSortRun(SelectContext& p);
 
 // Sizes the store from the free memory, then selects, sorts and lists. Returns the sort error
 // (0, or 3 / 8 before anything is selected); count and flag as for the list pass.

@@ -2,7 +2,6 @@
 
 #include <array>
 
-#include "core/control.h"
 #include "output/help_viewer.h"
 #include "output/output_options.h"
 #include "output/prompts.h"
@@ -66,7 +65,6 @@ void sortMenu(SelectContext& p) {
             // Go came back: the list is run.
             runOutputOptions(p);
             selectSortRun(p);
-            throw ReturnToTopMenu{};
         } else {
             p.io.bell.beep();
         }

@@ -183,7 +183,7 @@ void goodbye(Program& p, bool configurationRead) {
         screen.print(ASCII_REMINDER);
         screen.newLine();
     }
-    if (s.spreadsheetFileOn == 1) {
+    if (s.spreadsheetFileOn) {
         screen.print(SPREADSHEET_REMINDER);
         screen.newLine();
     }

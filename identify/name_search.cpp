@@ -29,7 +29,7 @@ enum class ScanEnd { Stop, AnotherString, LastRin };
 // A name as the display name has it: surname first, or the given names first.
 std::string inDisplayOrder(const IdentifyContext& p, const std::string& surname,
                            const std::string& given) {
-    return p.settings.surnameFirst == 1 ? surname + " " + given : given + " " + surname;
+    return p.settings.surnameFirst ? surname + " " + given : given + " " + surname;
 }
 
 void showHelpText(IdentifyContext& p) {

@@ -72,8 +72,8 @@ void askToSetFormats(OutputContext& p) {
 }
 
 // Asks one of the two either-or questions until it gets an answer; false on "Q" or Esc.
-bool askChoice(OutputContext& p, const std::string& question, int& field, const std::string& oneKey,
-               const std::string& zeroKey, bool blankLineFirst) {
+bool askChoice(OutputContext& p, const std::string& question, bool& field,
+               const std::string& oneKey, const std::string& zeroKey, bool blankLineFirst) {
     for (;;) {
         if (blankLineFirst) p.io.screen.newLine();
         inputColor(p);
@@ -90,7 +90,7 @@ bool askChoice(OutputContext& p, const std::string& question, int& field, const 
         }
         printLine(p, key);
         if (key == oneKey || key == zeroKey) {
-            field = key == oneKey ? 1 : 0;
+            field = key == oneKey;
             return true;
         }
         p.io.bell.beep();
@@ -114,7 +114,7 @@ bool askSurnameQuestions(OutputContext& p) {
 void askIncludeQuestions(OutputContext& p) {
     Settings& s = p.settings;
     struct Item {
-        int Settings::*field;
+        bool Settings::*field;
         const char* label;
         int noteFirst, noteLast;  // CFN text records shown after "Y", 0 for none
     };
@@ -128,21 +128,21 @@ void askIncludeQuestions(OutputContext& p) {
         {&Settings::includeIdNumber, "IDNs ", 0, 0},
     }};
     for (const Item& item : items) {
-        int& field = s.*item.field;
-        switch (askInclude(p, item.label, field != 0 ? 1 : 0)) {
+        bool& field = s.*item.field;
+        switch (askInclude(p, item.label, field ? 1 : 0)) {
             case IncludeAnswer::Keep:
                 break;
             case IncludeAnswer::Stop:
                 return;
             case IncludeAnswer::Yes:
-                field = 1;
+                field = true;
                 if (item.noteFirst != 0) {
                     textColor(p);
                     showTextLines(p, item.noteFirst, item.noteLast);
                 }
                 break;
             case IncludeAnswer::No:
-                field = 0;
+                field = false;
                 break;
         }
     }
@@ -185,8 +185,8 @@ void showFormatSummary(OutputContext& p) {
     printLine(p, "The output Formats are set for:");
     p.io.screen.setForeground(SUMMARY_FOREGROUND);
     printLine(p, std::string("    Surname will be printed ") + surnameOrderText(s));
-    printLine(p, std::string("    Surname will be ") +
-                     (s.surnameCaps == 1 ? "all Caps." : "as in PAF data."));
+    printLine(
+        p, std::string("    Surname will be ") + (s.surnameCaps ? "all Caps." : "as in PAF data."));
     showStatus(p);
 }
 

@@ -153,7 +153,7 @@ void showHeadingMenu(OutputContext& p) {
 
 void initHeadingTables(OutputContext& p) {
     p.settings.asciiFileMode = 0;
-    p.settings.spreadsheetFileOn = 0;
+    p.settings.spreadsheetFileOn = false;
     p.headings.headingSet80 = FIRST_DEFAULT;
     p.headings.headingSet130 = FIRST_DEFAULT;
 }

@@ -124,7 +124,7 @@ void appendMrinTag(OutputContext& p) {
 
 void buildPersonLine(OutputContext& p, int identifyDates) {
     const CurrentIndividual& person = p.person;
-    if (p.settings.includeRin == 1 || isIdentifyTitle(p.out.reportTitle)) {
+    if (p.settings.includeRin || isIdentifyTitle(p.out.reportTitle)) {
         p.out.outputLine = rinPrefix(person.currentRin) + person.currentName;
     } else {
         p.out.outputLine = person.currentName;
@@ -134,8 +134,8 @@ void buildPersonLine(OutputContext& p, int identifyDates) {
         if (identifyDates != DATES_DEATH) appendBirthGroup(p);
         if (identifyDates != DATES_BIRTH) appendDeathGroup(p);
     } else if (p.out.reportKind == REPORT_KIND_CHILDREN) {
-        if (p.settings.includeBirthDate == 1) appendBirthGroup(p);
-        if (p.settings.includeDeathDate == 1) appendDeathGroup(p);
+        if (p.settings.includeBirthDate) appendBirthGroup(p);
+        if (p.settings.includeDeathDate) appendDeathGroup(p);
     }
 
     std::string& line = p.out.outputLine;
@@ -165,10 +165,10 @@ void emitIdentifyLine(OutputContext& p, int identifyDates) {
     }
     p.out.statusFlag = 0;
 
-    if (p.settings.includeRin == 0 && isFamilyReportTitle(p.out.reportTitle)) {
+    if (!p.settings.includeRin && isFamilyReportTitle(p.out.reportTitle)) {
         p.out.outputLine = rinPrefix(p.person.currentRin) + p.out.outputLine;
     }
-    if (p.settings.includeIdNumber == 1) {
+    if (p.settings.includeIdNumber) {
         p.out.outputLine =
             withIdColumn(p.out.outputLine, IDENTIFY_ID_COLUMN_START, p.person.currentIdNumber);
     }
@@ -176,13 +176,13 @@ void emitIdentifyLine(OutputContext& p, int identifyDates) {
 }
 
 void emitLineWithRinTag(OutputContext& p, RinTagOf which) {
-    if (p.settings.includeRin == 1) {
+    if (p.settings.includeRin) {
         const int rin = which == RinTagOf::Father   ? p.family.fatherRin
                         : which == RinTagOf::Mother ? p.family.motherRin
                                                     : p.person.currentRin;
         p.out.outputLine += " (RIN " + std::to_string(rin) + ")";
     }
-    if (p.settings.includeIdNumber == 1) {
+    if (p.settings.includeIdNumber) {
         p.person.currentIdNumber = collapseBlanks(p.person.currentIdNumber);
         p.out.outputLine =
             withIdColumn(p.out.outputLine, ROOTS_ID_COLUMN_START, p.person.currentIdNumber);

@@ -102,7 +102,7 @@ void emitListLine(OutputContext& p, const ListItemValues& items, int count, int&
     }
     if (s.asciiFileMode > 0)
         writeAsciiLine(p, s.asciiFileMode == ASCII_FILE_80_COLUMNS ? line80 : line130);
-    if (s.spreadsheetFileOn == 1) {
+    if (s.spreadsheetFileOn) {
         if (p.options.utf8) {
             joinCsvRecord(texts.spreadsheet, texts.spreadsheetField, items, h.listOrder130);
         } else {

@@ -149,11 +149,11 @@ OptionLines buildOptionLines(OutputContext& p) {
 
     const char* labels[] = {
         printerLabel(s.printerMode), fileLabel(s.asciiFileMode),
-        s.spreadsheetFileOn == 1 ? " 3 Save to .dta file ... ON " : " 3 Save (Spreadsheet)...OFF ",
+        s.spreadsheetFileOn ? " 3 Save to .dta file ... ON " : " 3 Save (Spreadsheet)...OFF ",
         notesLabel(s.notesMode)};
     const char* descriptions[] = {
         printerDescription(s.printerMode), fileDescription(s.asciiFileMode),
-        s.spreadsheetFileOn == 1
+        s.spreadsheetFileOn
             ? " Output saved to file for import to LOTUS 1-2-3.   ...appended to KINSCOPE.DTA  "
             : " Output not saved to a file for LOTUS 1-2-3..Press 3 or S or <Enter> to toggle. ",
         notesDescription(s.notesMode)};

@@ -59,11 +59,14 @@ bool openFile(OutputContext& p, std::unique_ptr<AppendFile>& file, const char* n
 
 // A switch that is on always has its file open; opening here keeps that true even when a
 // switch was set without going through the output options. A failure switches it off.
-void writeLine(OutputContext& p, std::unique_ptr<AppendFile>& file, const char* name, int& mode,
+// mode: the file's switch in the settings (the ASCII file's mode or the spreadsheet file's
+// flag), switched off when the file fails.
+template <typename Switch>
+void writeLine(OutputContext& p, std::unique_ptr<AppendFile>& file, const char* name, Switch& mode,
                std::string_view text) {
     try {
         if (!file && !openFile(p, file, name)) {
-            mode = 0;
+            mode = Switch{};
             return;
         }
         // Built in a text kept from line to line: a report writes thousands of lines.
@@ -78,25 +81,29 @@ void writeLine(OutputContext& p, std::unique_ptr<AppendFile>& file, const char* 
         }
     } catch (const FatalError& error) {
         file.reset();
-        mode = 0;
+        mode = Switch{};
         alert(p, failureAlert(name, NOT_WRITTEN, error));
     }
 }
 
 // Held-back lines that cannot be written switch their output off, as a failed write does.
-void flushFile(OutputContext& p, std::unique_ptr<AppendFile>& file, const char* name, int& mode) {
+template <typename Switch>
+void flushFile(OutputContext& p, std::unique_ptr<AppendFile>& file, const char* name,
+               Switch& mode) {
     if (!file) return;
     try {
         file->flush();
     } catch (const FatalError& error) {
         file.reset();
-        mode = 0;
+        mode = Switch{};
         alert(p, failureAlert(name, NOT_WRITTEN, error));
     }
 }
 
 // The last lines are written before the file is let go, so a failure is reported.
-void closeFile(OutputContext& p, std::unique_ptr<AppendFile>& file, const char* name, int& mode) {
+template <typename Switch>
+void closeFile(OutputContext& p, std::unique_ptr<AppendFile>& file, const char* name,
+               Switch& mode) {
     flushFile(p, file, name, mode);
     file.reset();
 }

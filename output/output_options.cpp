@@ -128,7 +128,7 @@ void drawMenu(OutputContext& p, const OptionLines& lines, int highlighted) {
                                   " " + UP_ARROW + " keys ";
     putScreenText(p, ARROW_HINT_ROW, ARROW_HINT_COLUMN, arrowHint, HINT_ATTRIBUTE);
     putScreenText(p, LETTER_HINT_ROW, LETTER_HINT_COLUMN, LETTER_HINT, HINT_ATTRIBUTE);
-    if (p.settings.spreadsheetFileOn == 1) {
+    if (p.settings.spreadsheetFileOn) {
         p.display.statusText = SPREADSHEET_WARNING;
         showStatusAlert(p);
     }
@@ -263,10 +263,10 @@ void toggleAsciiFile(OutputContext& p) {
 }
 
 void toggleSpreadsheetFile(OutputContext& p) {
-    if (p.settings.spreadsheetFileOn == 0) {
-        if (openSpreadsheetFile(p)) p.settings.spreadsheetFileOn = 1;
+    if (!p.settings.spreadsheetFileOn) {
+        if (openSpreadsheetFile(p)) p.settings.spreadsheetFileOn = true;
     } else {
         closeSpreadsheetFile(p);
-        p.settings.spreadsheetFileOn = 0;
+        p.settings.spreadsheetFileOn = false;
     }
 }

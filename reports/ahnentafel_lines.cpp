@@ -73,20 +73,20 @@ void appendLifeDates(ReportsContext& p) {
     CurrentIndividual& c = p.person;
     std::string& line = p.out.outputLine;
     std::string shortBirth;
-    if (s.includeBirthDate == 1) {
+    if (s.includeBirthDate) {
         const ChosenEvent birth = chooseEventText(c.birthText, c.christeningText);
         shortBirth = birth.text.empty() ? "" : compactDateText(birth.text);
         if (!shortBirth.empty()) line += BIRTH_GAP + shortBirth;
         if (birth.source == ALTERNATE_USED) line += STAND_IN_MARK;
     }
-    if (s.includeDeathDate == 1) {
+    if (s.includeDeathDate) {
         const ChosenEvent death = chooseEventText(c.deathText, c.burialText);
         const std::string shortDeath = death.text.empty() ? "" : compactDateText(death.text);
         if (!shortDeath.empty()) {
-            line += (s.includeBirthDate == 1 && !shortBirth.empty() ? DEATH_AFTER_BIRTH
-                                                                    : DEATH_WITHOUT_BIRTH) +
+            line += (s.includeBirthDate && !shortBirth.empty() ? DEATH_AFTER_BIRTH
+                                                               : DEATH_WITHOUT_BIRTH) +
                     shortDeath;
-        } else if (s.includeBirthDate == 1 && !shortBirth.empty() &&
+        } else if (s.includeBirthDate && !shortBirth.empty() &&
                    lastFourAsNumber(shortBirth) < OPEN_DEATH_BEFORE_YEAR) {
             line += OPEN_DEATH;
         }
@@ -113,16 +113,16 @@ void emitMainLine(ReportsContext& p, int number) {
     CurrentIndividual& c = p.person;
     std::string& line = p.out.outputLine;
     line = rightAligned(number, NUMBER_WIDTH) + " " + c.currentName;
-    if (s.includeRin == 1) line += RIN_MARK + std::to_string(c.currentRin);
+    if (s.includeRin) line += RIN_MARK + std::to_string(c.currentRin);
     appendLifeDates(p);
     // The mother (odd number) carries the couple's MRIN, the father (even) its date.
-    if (s.includeMrin == 1 && isOddOrFirst(number) && c.currentMrin != 0) {
+    if (s.includeMrin && isOddOrFirst(number) && c.currentMrin != 0) {
         line += MRIN_LABEL + numberText(c.currentMrin);
     }
-    if (s.includeMarriageDate == 1 && isEvenOrFirst(number) && c.currentMrin != 0) {
+    if (s.includeMarriageDate && isEvenOrFirst(number) && c.currentMrin != 0) {
         appendMarriageDate(p);
     }
-    if (s.includeIdNumber == 1) {
+    if (s.includeIdNumber) {
         c.currentIdNumber = collapseBlanks(c.currentIdNumber);
         if (!c.currentIdNumber.empty() && c.currentIdNumber != " ")
             line += ID_LABEL + c.currentIdNumber;
@@ -174,7 +174,7 @@ void emitPlaceLines(ReportsContext& p, int number) {
 
 void emitAncestorLines(ReportsContext& p, int number) {
     emitMainLine(p, number);
-    if (p.settings.includePlace == 1) emitPlaceLines(p, number);
+    if (p.settings.includePlace) emitPlaceLines(p, number);
     printNotesOfLoaded(p);
     // Nothing of this ancestor's dates is left for the next one.
     CurrentIndividual& c = p.person;

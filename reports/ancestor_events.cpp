@@ -74,7 +74,7 @@ void printSubjectEvents(ReportsContext& p) {
     const bool blanks = p.reports.printBlanks == 1;
     std::string& line = p.out.outputLine;
     // The subject's birth line is never left out, whatever printBlanks says.
-    if (p.settings.includePlace == 1) {
+    if (p.settings.includePlace) {
         appendBirth(p, e);
         appendBirthPlace(p, e);
         if (line.empty()) line = NO_BIRTH_LINE;
@@ -102,7 +102,7 @@ void printAncestorEvents(ReportsContext& p, Partner partner) {
     const PersonEvents e = eventsOf(p.family, partner);
     const bool blanks = p.reports.printBlanks == 1;
     std::string& line = p.out.outputLine;
-    if (p.settings.includePlace == 1) {
+    if (p.settings.includePlace) {
         appendBirth(p, e);
         appendBirthPlace(p, e);
         if (!line.empty()) {

@@ -27,8 +27,8 @@ std::string personLineOf(ReportsContext& p, int rin) {
 
 std::string familyHead(ReportsContext& p, int mrin, const std::string& marriageText) {
     std::string head;
-    if (p.settings.includeMrin == 1) head = MRIN_TAG_START + numberText(mrin) + MRIN_TAG_END;
-    if (p.settings.includeMarriageDate == 1)
+    if (p.settings.includeMrin) head = MRIN_TAG_START + numberText(mrin) + MRIN_TAG_END;
+    if (p.settings.includeMarriageDate)
         head += MARRIAGE_TAG_LEAD + std::string(MARRIAGE_TAG) + marriageText;
     return head;
 }

@@ -175,8 +175,8 @@ void emitMarriageLine(ReportsContext& p, bool collapsePlace) {
     const CurrentFamily& f = p.family;
     std::string& line = p.out.outputLine;
     line = MARRIAGE_LINE_START + f.marriageText;
-    if (p.settings.includeMrin == 1) appendMrinTag(p);
-    if (p.settings.includePlace == 1) {
+    if (p.settings.includeMrin) appendMrinTag(p);
+    if (p.settings.includePlace) {
         std::string place = f.marriagePlace1;
         if (!f.marriagePlace2.empty()) place += ", " + f.marriagePlace2;
         line += "  " + (collapsePlace ? collapseBlanks(place) : place);

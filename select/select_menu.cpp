@@ -32,7 +32,7 @@ void showSelectHeading(SelectContext& p) {
     useColor(p, s.inputColor);
     put(p, "Surname will be ");
     useColor(p, s.promptColor);
-    put(p, s.surnameCaps == 1 ? "all caps." : "as in PAF data.");
+    put(p, s.surnameCaps ? "all caps." : "as in PAF data.");
     useColor(p, s.inputColor);
     putLine(p, "  --> to change format press F <--");
     useColor(p, s.textColor);
@@ -60,7 +60,7 @@ int askSelectChoice(SelectContext& p) {
         const std::string key = p.out.reply;
         if (key == std::string(1, KEY_ESC) || key == "0" || key == "Q") throw ReturnToTopMenu{};
         if (key == "F") {
-            p.settings.surnameCaps = p.settings.surnameCaps == 1 ? 0 : 1;
+            p.settings.surnameCaps = !p.settings.surnameCaps;
             showSelectHeading(p);
             continue;
         }

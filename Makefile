@@ -3,7 +3,7 @@ BUILD_DIR ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 DEMO_DIR ?= $(BUILD_DIR)/demo
 DEB_PACKAGES = cmake g++ make pkg-config libncurses-dev libgtest-dev libbenchmark-dev libicu-dev \
-  tmux groff-base libcairo2-dev fonts-dejavu-core poppler-utils
+  tmux groff-base libcairo2-dev fonts-dejavu-core poppler-utils libpango1.0-dev libxml2-dev
 
 .PHONY: all build test run bench install deps clean sanitize fuzz-deps fuzz-build fuzz fuzz-regress
 
@@ -52,7 +52,7 @@ bench: build
 # Installs under PREFIX (bin, share/kinscope, share/man/man1); DESTDIR stages it elsewhere.
 # Builds only what it installs.
 PREFIX ?= /usr/local
-INSTALLED_TARGETS = kinscope kinscope-replay gedcom2paf paf2gedcom kinscope-pdf datafiles
+INSTALLED_TARGETS = kinscope kinscope-replay gedcom2paf paf2gedcom kinscope-pdf kinscope-chart datafiles
 install: deps $(BUILD_DIR)/CMakeCache.txt
 	cmake --build $(BUILD_DIR) -j $(JOBS) --target $(INSTALLED_TARGETS)
 	DESTDIR="$(DESTDIR)" cmake --install $(BUILD_DIR) --prefix "$(PREFIX)"

@@ -29,6 +29,9 @@ const std::vector<Ratio> RATIOS = {
     {{"BM_Ahnentafel14GenerationsFileOn"}, "BM_Ahnentafel14Generations", 2},
     {{"BM_Ahnentafel14Generations"}, "BM_Ahnentafel14GenerationsRawRead", 0},
     {{"BM_ChildrenAndGrandchildren"}, "BM_ChildrenAndGrandchildrenRawRead", 0},
+    // A chart laid out in a few milliseconds: within 5 ms against the floor's 50 us.
+    {{"BM_DescendantChartLayout"}, "BM_ChartPeopleFloor", 100},
+    {{"BM_Pedigree14GenerationsLayout"}, "BM_ChartPeopleFloor", 100},
 };
 
 class RatioReporter : public benchmark::ConsoleReporter {

@@ -47,7 +47,8 @@ TEST_F(Installed, ProgramsDataFilesAndTheirPlaces) {
     for (const char* file :
          {"bin/kinscope", "bin/kinscope-replay", "bin/gedcom2paf", "bin/paf2gedcom",
           "bin/kinscope-pdf", "share/kinscope/KINSCOPE.CFN", "share/kinscope/KINSCOPE.HLP",
-          "share/man/man1/kinscope.1", "share/man/man1/kinscope-replay.1"}) {
+          "share/man/man1/kinscope.1", "share/man/man1/kinscope-replay.1", "bin/kinscope-chart",
+          "share/man/man1/kinscope-chart.1"}) {
         EXPECT_TRUE(fs::is_regular_file(prefix + "/" + file)) << file;
     }
     const std::string home = dir.str() + "/home";

@@ -37,7 +37,7 @@ constexpr int LOOKUP_QUIT = 0, LOOKUP_FORMATS = 4, LOOKUP_HELP = 5;
 // Shown once in a run, before the first Ahnentafel.
 void showOneTimeNotice(ReportsContext& p) {
     ReportState& r = p.reports;
-    if (r.ahnentafelNoticeShown != 0) return;
+    if (r.ahnentafelNoticeShown) return;
     p.io.screen.clear();
     useInputColor(p);
     showNotice(p);
@@ -48,7 +48,7 @@ void showOneTimeNotice(ReportsContext& p) {
     p.io.bell.beep();
     waitForKey(p, p.out.reply);  // every key goes on
     clearStatusLine(p);
-    r.ahnentafelNoticeShown = 1;
+    r.ahnentafelNoticeShown = true;
 }
 
 void showIntroduction(ReportsContext& p) {

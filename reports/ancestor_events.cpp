@@ -71,7 +71,7 @@ bool hasDeath(const PersonEvents& e) {
 
 void printSubjectEvents(ReportsContext& p) {
     const PersonEvents e = eventsOf(p.person);
-    const bool blanks = p.reports.printBlanks == 1;
+    const bool blanks = p.reports.printBlanks;
     std::string& line = p.out.outputLine;
     // The subject's birth line is never left out, whatever printBlanks says.
     if (p.settings.includePlace) {
@@ -100,7 +100,7 @@ void printSubjectEvents(ReportsContext& p) {
 
 void printAncestorEvents(ReportsContext& p, Partner partner) {
     const PersonEvents e = eventsOf(p.family, partner);
-    const bool blanks = p.reports.printBlanks == 1;
+    const bool blanks = p.reports.printBlanks;
     std::string& line = p.out.outputLine;
     if (p.settings.includePlace) {
         appendBirth(p, e);

@@ -8,5 +8,5 @@ enum class Partner { Father, Mother };
 // The subject just loaded, with places or without as includePlace says.
 void printSubjectEvents(ReportsContext& p);
 // One partner of the family last loaded (loadFamily), in the form with places when
-// includePlace is 1, else without; missing data show as empty tags when printBlanks is 1.
+// includePlace is set, else without; missing data show as empty tags when printBlanks is set.
 void printAncestorEvents(ReportsContext& p, Partner partner);

@@ -89,7 +89,7 @@ void showSettings(ReportsContext& p) {
     showIncludeLine(p, s.includePlace, "Places");
     showIncludeLine(p, s.includeIdNumber, "ID NUM");
     showIncludeLine(p, s.notesMode, "NOTES");
-    writeLine(p, std::string("    Blanks ") + (p.reports.printBlanks == 1 ? "will" : "will not") +
+    writeLine(p, std::string("    Blanks ") + (p.reports.printBlanks ? "will" : "will not") +
                      " be printed for missing /b/d/m/ data ... TO CHANGE PRESS B");
     writeLine(p);
 }
@@ -104,7 +104,7 @@ void askSettings(ReportsContext& p, RootsRun& run) {
         if (key == "Q") throw ReturnToTopMenu{};
         if (key == "F") requestRestartFromFormatDialog(p);
         if (key == "B") {
-            p.reports.printBlanks = p.reports.printBlanks == 1 ? 0 : 1;
+            p.reports.printBlanks = !p.reports.printBlanks;
             continue;
         }
         if (run.choice == 'P') {

@@ -10,20 +10,10 @@
 namespace {
 
 // The stored ID number up to its first NUL, filled with blanks to its width, written over the
-// kept text where it stands. Its ten bytes are looked at as two overlapping words.
+// kept text where it stands.
 void setIdNumber(std::string& text, std::string_view stored) {
-    using namespace byte_words;
-    constexpr std::size_t TAIL_AT = ID_NUMBER_LENGTH - WORD_BYTES;
-    static_assert(TAIL_AT <= WORD_BYTES);
-    const Word head = load(stored.data()), tail = load(stored.data() + TAIL_AT);
-    const Word headNuls = nulBytes(head);
-    const Word headKept = bytesBefore(headNuls);
-    // A NUL in the head ends the tail too; the tail's own NULs count only after a whole head.
-    const Word tailKept =
-        headNuls != 0 ? headKept >> (TAIL_AT * BYTE_BITS) : bytesBefore(nulBytes(tail));
     text.resize(ID_NUMBER_LENGTH);
-    store(text.data(), keptOrBlank(head, headKept));
-    store(text.data() + TAIL_AT, keptOrBlank(tail, tailKept));
+    byte_words::copyBlankedFromNul<ID_NUMBER_LENGTH>(text.data(), stored.data());
 }
 
 struct EventTarget {
@@ -38,8 +28,7 @@ struct EventTarget {
 };
 
 // Compiled into each of the four events: each keeps its own branches and no target is built.
-[[gnu::always_inline]] inline void loadEvent(const PafContext& p, NamePieceReads& reads,
-                                             const EventTarget& e) {
+[[gnu::always_inline]] inline void loadEvent(const PafContext& p, const EventTarget& e) {
     if (!datePresent(e.stored)) {
         e.text.clear();
         e.place1.clear();
@@ -47,7 +36,7 @@ struct EventTarget {
         return;
     }
     decodePafDate(e.eventCode, e.stored, e.parts, e.text);
-    buildPlaceLines(reads, e.placeRefs, e.place1, e.place2);
+    buildPlaceLines(p.db, e.placeRefs, e.place1, e.place2);
     if (e.endOfLife) p.person.deathOrBurialSeen = 1;
 }
 
@@ -107,9 +96,7 @@ void loadIdentity(PafContext p, int rin, Identity& id) {
     id.sex = r.sex;
     id.parentsMrin = r.parentsMrin;
     id.ownMrin = r.ownMrin;
-    NamePieceReads reads(p.db);
-    buildNameForms(reads, p.names, r, id.surnameFirst, id.givenFirst, id.displayName);
-    reads.finish();
+    buildNameForms(p.db, p.names, r, id.surnameFirst, id.givenFirst, id.displayName);
 }
 
 Identity loadIdentity(PafContext p, int rin) {
@@ -121,12 +108,11 @@ Identity loadIdentity(PafContext p, int rin) {
 void loadIndividual(PafContext p) {
     CurrentIndividual& c = p.person;
     const IndividualRecord& r = p.db.individual;
-    NamePieceReads reads(p.db);
     // The texts are written into the current block, which keeps their room from load to load.
     if (isPerson(p.db, c.currentRin)) {
         readIndividual(p.db, c.currentRin);
         setIdNumber(c.currentIdNumber, r.idNumber);
-        buildNameForms(reads, p.names, r, c.currentNameSurnameFirst, c.currentNameGivenFirst,
+        buildNameForms(p.db, p.names, r, c.currentNameSurnameFirst, c.currentNameGivenFirst,
                        c.currentName);
         c.currentSex = r.sex;
         c.currentParentsMrin = r.parentsMrin;
@@ -144,19 +130,14 @@ void loadIndividual(PafContext p) {
 
     // One event at a time, in this order (a table of the four would be cleared first on
     // every load).
-    loadEvent(p, reads,
-              {'b', r.birthDate, r.birthPlaceRefs, c.birthText, c.birth, c.birthPlace1,
-               c.birthPlace2, false});
-    loadEvent(p, reads,
-              {'d', r.deathDate, r.deathPlaceRefs, c.deathText, c.death, c.deathPlace1,
-               c.deathPlace2, true});
-    loadEvent(p, reads,
-              {'c', r.christeningDate, r.christeningPlaceRefs, c.christeningText, c.christening,
-               c.christeningPlace1, c.christeningPlace2, false});
-    loadEvent(p, reads,
-              {'u', r.burialDate, r.burialPlaceRefs, c.burialText, c.burial, c.burialPlace1,
-               c.burialPlace2, true});
-    reads.finish();
+    loadEvent(p, {'b', r.birthDate, r.birthPlaceRefs, c.birthText, c.birth, c.birthPlace1,
+                  c.birthPlace2, false});
+    loadEvent(p, {'d', r.deathDate, r.deathPlaceRefs, c.deathText, c.death, c.deathPlace1,
+                  c.deathPlace2, true});
+    loadEvent(p, {'c', r.christeningDate, r.christeningPlaceRefs, c.christeningText, c.christening,
+                  c.christeningPlace1, c.christeningPlace2, false});
+    loadEvent(p, {'u', r.burialDate, r.burialPlaceRefs, c.burialText, c.burial, c.burialPlace1,
+                  c.burialPlace2, true});
 }
 
 bool loadParents(PafContext p) {

@@ -15,9 +15,17 @@ static_assert(LEVEL_SEPARATOR.front() != ' ' &&
               "the separator is appended as it stands");
 // A valid piece ends at the latest in the last byte of its field: its text fits in two words.
 constexpr std::size_t PIECE_TEXT_ROOM = NAME_PIECE_LENGTH - 1;
-static_assert(PIECE_TEXT_ROOM == 2 * byte_words::WORD_BYTES);
+static_assert(PIECE_TEXT_ROOM == byte_words::SHORT_TEXT_BYTES);
 // The longest text built here: a surname, a blank and three given names with two blanks.
 constexpr std::size_t LONGEST_TEXT = 4 * PIECE_TEXT_ROOM + 3;
+
+// A name piece where it lies. A plain piece holds no two blanks in a row and starts a whole
+// field of NAME_PIECE_LENGTH readable bytes, its NUL right after it, so it may be appended by
+// one fixed-size copy.
+struct NamePiece {
+    std::string_view text;
+    bool plain = false;
+};
 
 // No piece: a whole field of NULs, so it is plain like a stored empty piece.
 constexpr std::array<char, NAME_PIECE_LENGTH> NUL_FIELD{};
@@ -71,33 +79,38 @@ class CollapsedText {
     std::size_t size_ = 0;
 };
 
-// The piece in a whole field, looked at two words at a time: its NUL found and its blanks
-// tested in one go. Compiled into every place a piece is read, as every load reads many.
+// The piece in a whole field. Compiled into every place a piece is read, as every load reads
+// many.
 [[gnu::always_inline]] inline NamePiece fieldPiece(const char* field) {
-    using namespace byte_words;
-    const Word low = load(field), high = load(field + WORD_BYTES);
-    const Word lowNuls = nulBytes(low), highNuls = nulBytes(high);
-    // The high word counts only when the low one holds no NUL.
-    const std::size_t lowSize = firstMarked(lowNuls), highSize = firstMarked(highNuls);
-    const std::size_t size = lowSize + (lowSize == WORD_BYTES ? highSize : 0);
+    const byte_words::ShortText text = byte_words::shortText(field);
     // A piece that fills its field without a NUL is not a valid piece.
-    if (size == PIECE_TEXT_ROOM && field[PIECE_TEXT_ROOM] != '\0') return NO_PIECE;
-    // The second blank of each pair in a row, before the NUL, marked.
-    const Word lowBlanks = blankBytes(low), highBlanks = blankBytes(high);
-    const Word lowPairs = lowBlanks & (lowBlanks << BYTE_BITS) & bytesBefore(lowNuls);
-    const Word highAfterBlank = (highBlanks << BYTE_BITS) | (lowBlanks >> (WORD_BITS - BYTE_BITS));
-    const Word highPairs =
-        highBlanks & highAfterBlank & (lowNuls == 0 ? bytesBefore(highNuls) : Word{0});
-    return {std::string_view(field, size), (lowPairs | highPairs) == 0};
+    if (text.size == PIECE_TEXT_ROOM && field[PIECE_TEXT_ROOM] != '\0') return NO_PIECE;
+    return {std::string_view(field, text.size), text.blanksInARow == 0};
+}
+
+// The piece of reference ref, valid while the database is open. Compiled into the name and place
+// builders, the only readers of pieces, as every load reads many.
+[[gnu::always_inline]] inline NamePiece namePiece(const PafDatabase& db, int ref) {
+    // Reference 0 would address the NAME2.DAT header record: it means no piece.
+    if (ref == 0) return NO_PIECE;
+    // A negative reference addresses no record.
+    const long n = ref < 0 ? 0 : ref + 1L;
+    if (const char* const record = db.nameFile.wholeRecord(n))
+        return fieldPiece(record + name_at::PIECE_TEXT);
+    // A short last record reads as NUL-filled: its field, cut short, is a valid piece.
+    const std::string_view stored = db.nameFile.recordView(n);
+    if (stored.size() <= name_at::PIECE_TEXT) return NO_PIECE;
+    const std::string_view field = stored.substr(name_at::PIECE_TEXT);
+    return {field.substr(0, field.find('\0')), false};
 }
 
 // One place line: a level, and ", " and the next level when that one is not empty. The levels
 // are read in order, level before detail. Compiled into each of the two lines of a place.
-[[gnu::always_inline]] inline void buildPlaceLine(NamePieceReads& reads, int levelRef,
+[[gnu::always_inline]] inline void buildPlaceLine(const PafDatabase& db, int levelRef,
                                                   int detailRef, std::string& line) {
     CollapsedText text;
-    text.append(reads.piece(levelRef));
-    const NamePiece detail = reads.piece(detailRef);
+    text.append(namePiece(db, levelRef));
+    const NamePiece detail = namePiece(db, detailRef);
     // Without a branch: an empty detail appends nothing, and its separator is not counted.
     text.appendSeparator(!detail.text.empty());
     text.append(detail);
@@ -106,44 +119,14 @@ class CollapsedText {
 
 }  // namespace
 
-[[gnu::always_inline]] inline NamePiece NamePieceReads::piece(int ref) {
-    // Reference 0 would address the NAME2.DAT header record: it means no piece.
-    if (ref == 0) return NO_PIECE;
-    lastRef_ = ref;
-    // A negative reference addresses no record.
-    const long n = ref < 0 ? 0 : ref + 1L;
-    if (const char* const record = db_.nameFile.wholeRecord(n))
-        return fieldPiece(record + name_at::PIECE_TEXT);
-    // A short last record reads as NUL-filled: its field, cut short, is a valid piece.
-    const std::string_view stored = db_.nameFile.recordView(n);
-    if (stored.size() <= name_at::PIECE_TEXT) return NO_PIECE;
-    const std::string_view field = stored.substr(name_at::PIECE_TEXT);
-    return {field.substr(0, field.find('\0')), false};
+std::string namePieceText(const PafDatabase& db, int ref) {
+    return std::string(namePiece(db, ref).text);
 }
 
-void NamePieceReads::finish() {
-    if (lastRef_ == 0) return;
-    // A whole record's field is copied at its fixed width here, at the end of every load; any
-    // other reference is read as readNamePiece reads it.
-    if (const char* const record = db_.nameFile.wholeRecord(lastRef_ + 1L)) {
-        setFixedText<NAME_PIECE_LENGTH>(db_.name.pieceText, record + name_at::PIECE_TEXT);
-    } else {
-        readNamePiece(db_, lastRef_);
-    }
-    lastRef_ = 0;
-}
-
-std::string namePieceText(PafDatabase& db, int ref) {
-    NamePieceReads reads(db);
-    std::string text(reads.piece(ref).text);
-    reads.finish();
-    return text;
-}
-
-void buildNameForms(NamePieceReads& reads, NameStyle style, const IndividualRecord& record,
+void buildNameForms(const PafDatabase& db, NameStyle style, const IndividualRecord& record,
                     std::string& surnameFirstForm, std::string& givenFirstForm,
                     std::string& displayName) {
-    NamePiece surname = reads.piece(record.surnameRef);
+    NamePiece surname = namePiece(db, record.surnameRef);
     std::array<char, NAME_PIECE_LENGTH> capitals;
     if (style.surnameCaps == 1) {
         // A plain piece's whole field is copied and capitalised, its NUL staying a NUL.
@@ -152,9 +135,9 @@ void buildNameForms(NamePieceReads& reads, NameStyle style, const IndividualReco
         upperCaseInPlace(capitals.data(), surname.plain ? PIECE_TEXT_ROOM : size);
         surname.text = std::string_view(capitals.data(), size);
     }
-    const NamePiece given1 = reads.piece(record.givenRef1);
-    const NamePiece given2 = reads.piece(record.givenRef2);
-    const NamePiece given3 = reads.piece(record.givenRef3);
+    const NamePiece given1 = namePiece(db, record.givenRef1);
+    const NamePiece given2 = namePiece(db, record.givenRef2);
+    const NamePiece given3 = namePiece(db, record.givenRef3);
 
     // Collapsing the whole equals joining the collapsed parts: each form is built from pieces.
     CollapsedText surnameFirst, givenFirst;
@@ -178,24 +161,20 @@ void buildNameForms(NamePieceReads& reads, NameStyle style, const IndividualReco
     setText(displayName, style.surnameFirst == 1 ? surnameFirst.view() : givenFirst.view());
 }
 
-NameForms nameForms(PafDatabase& db, NameStyle style, const IndividualRecord& record) {
+NameForms nameForms(const PafDatabase& db, NameStyle style, const IndividualRecord& record) {
     NameForms forms;
-    NamePieceReads reads(db);
-    buildNameForms(reads, style, record, forms.surnameFirst, forms.givenFirst, forms.displayName);
-    reads.finish();
+    buildNameForms(db, style, record, forms.surnameFirst, forms.givenFirst, forms.displayName);
     return forms;
 }
 
-void buildPlaceLines(NamePieceReads& reads, const PlaceRefs& refs, std::string& line1,
+void buildPlaceLines(const PafDatabase& db, const PlaceRefs& refs, std::string& line1,
                      std::string& line2) {
-    buildPlaceLine(reads, refs[0], refs[1], line1);
-    buildPlaceLine(reads, refs[2], refs[3], line2);
+    buildPlaceLine(db, refs[0], refs[1], line1);
+    buildPlaceLine(db, refs[2], refs[3], line2);
 }
 
-PlaceLines placeLines(PafDatabase& db, const PlaceRefs& refs) {
+PlaceLines placeLines(const PafDatabase& db, const PlaceRefs& refs) {
     PlaceLines lines;
-    NamePieceReads reads(db);
-    buildPlaceLines(reads, refs, lines.line1, lines.line2);
-    reads.finish();
+    buildPlaceLines(db, refs, lines.line1, lines.line2);
     return lines;
 }

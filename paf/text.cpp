@@ -29,17 +29,6 @@ constexpr std::array<unsigned char, 256> CAPITALS = [] {
     return table;
 }();
 
-// The capitals of the ASCII bytes of a word: a-z lose their 0x20 bit, bytes from 128 up stay
-// as they are. The sums are made on seven bits, so none carries into the next byte.
-byte_words::Word asciiCapitals(byte_words::Word word) {
-    using namespace byte_words;
-    const Word sevenBits = word & LOW_BITS;
-    const Word fromSmallA = sevenBits + (0x80 - 'a') * EVERY_BYTE;
-    const Word pastSmallZ = sevenBits + (0x80 - 'z' - 1) * EVERY_BYTE;
-    const Word smalls = fromSmallA & ~pastSmallZ & ~word & HIGH_BITS;
-    return word ^ (smalls >> 2);
-}
-
 }  // namespace
 
 void appendCollapsed(std::string& out, std::string_view text) {
@@ -69,26 +58,11 @@ char toUpperCase(char c) {
 }
 
 void upperCaseInPlace(char* text, std::size_t size) {
-    using namespace byte_words;
-    // Names are capitalised a word at a time, ASCII letters only; a text holding bytes from 128
-    // up (the code-page letters) then passes through the table too. A capital is its own
-    // capital, so the last word may overlap the one before it (it is read first, so no read
-    // waits for a store) and the table may follow the words.
-    Word seen = 0;
-    if (size >= WORD_BYTES) {
-        char* const last = text + size - WORD_BYTES;
-        const Word lastWord = load(last);
-        seen = lastWord;
-        for (std::size_t at = 0; at + WORD_BYTES < size; at += WORD_BYTES) {
-            const Word word = load(text + at);
-            seen |= word;
-            store(text + at, asciiCapitals(word));
-        }
-        store(last, asciiCapitals(lastWord));
-    }
-    if (size < WORD_BYTES || (seen & HIGH_BITS) != 0) {
-        for (std::size_t k = 0; k < size; ++k) text[k] = toUpperCase(text[k]);
-    }
+    // Names are capitalised a word at a time, ASCII letters only; a short text, or one holding
+    // bytes from 128 up (the code-page letters), then passes through the table too: a capital is
+    // its own capital, so the table may follow the words.
+    if (byte_words::asciiCapitalsInPlace(text, size)) return;
+    for (std::size_t k = 0; k < size; ++k) text[k] = toUpperCase(text[k]);
 }
 
 void upperCaseInPlace(std::string& text) {
@@ -99,9 +73,4 @@ std::string toUpperCase(std::string_view text) {
     std::string result(text);
     upperCaseInPlace(result);
     return result;
-}
-
-std::string paddedText(std::string text, std::size_t width) {
-    text.resize(width, ' ');
-    return text;
 }

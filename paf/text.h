@@ -15,8 +15,6 @@ char toUpperCase(char c);
 // The same conversion on text where it stands.
 void upperCaseInPlace(std::string& text);
 void upperCaseInPlace(char* text, std::size_t size);
-// The text cut or filled with blanks to width characters.
-std::string paddedText(std::string text, std::size_t width);
 // Replaces text by view (which must not lie inside text), reusing text's room, without the
 // general assign's care for overlapping texts: the loaders set many short texts per load.
 inline void setText(std::string& text, std::string_view view) {

@@ -122,11 +122,9 @@ void setPersonalItems(SelectContext& p, ListScratch& l, std::string_view record)
     assignRightAligned(items[PARENTS_MRIN_ITEM], l.who.parentsMrin, MRIN_ITEM_WIDTH);
     assignRightAligned(items[OWN_MRIN_ITEM], l.who.ownMrin, MRIN_ITEM_WIDTH);
     if (birthSource == PRIMARY_SOURCE || birthSource == ALTERNATE_SOURCE) {
-        NamePieceReads reads(p.db);
-        buildPlaceLines(reads,
+        buildPlaceLines(p.db,
                         birthSource == PRIMARY_SOURCE ? r.birthPlaceRefs : r.christeningPlaceRefs,
                         l.place.line1, l.place.line2);
-        reads.finish();
     } else {
         l.place.line1.assign(EMPTY_PLACE_LINE_WIDTH, ' ');
         l.place.line2.clear();

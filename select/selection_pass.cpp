@@ -85,9 +85,7 @@ bool selectIndividual(SelectContext& p, int rin, SelectionScratch& s) {
     if (p.select.selectChoice == SELECT_BY_PLACE && bornSource != NO_EVENT) {
         const PlaceRefs& refs = bornSource == ALTERNATE_EVENT ? individual.christeningPlaceRefs
                                                               : individual.birthPlaceRefs;
-        NamePieceReads reads(p.db);
-        buildPlaceLines(reads, refs, s.place.line1, s.place.line2);
-        reads.finish();
+        buildPlaceLines(p.db, refs, s.place.line1, s.place.line2);
     }
     SelectionCandidate& candidate = s.candidate;
     assignFitted(candidate.nameField, s.who.surnameFirst, NAME_WIDTH);

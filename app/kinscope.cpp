@@ -4,8 +4,8 @@
 #include <filesystem>
 #include <optional>
 
-#include "core/program.h"
 #include "frame/command_line.h"
+#include "frame/program.h"
 #include "frame/start_files.h"
 #include "frame/top_level.h"
 #include "platform/fatal.h"

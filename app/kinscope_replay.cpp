@@ -13,8 +13,8 @@
 #include <sstream>
 #include <vector>
 
-#include "core/program.h"
 #include "frame/command_line.h"
+#include "frame/program.h"
 #include "frame/start_files.h"
 #include "frame/top_level.h"
 #include "platform/cp437.h"

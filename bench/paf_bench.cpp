@@ -8,8 +8,8 @@
 #include <string>
 
 #include "bench/large_database.h"
-#include "core/program.h"
 #include "frame/database_open.h"
+#include "frame/program.h"
 #include "paf/database.h"
 #include "paf/loaders.h"
 #include "paf/records.h"

@@ -21,8 +21,8 @@
 
 #include "bench/large_database.h"
 #include "core/configuration.h"
-#include "core/program.h"
 #include "frame/database_open.h"
+#include "frame/program.h"
 #include "frame/top_level.h"
 #include "paf/database.h"
 

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "bench/large_database.h"
-#include "core/program.h"
 #include "frame/database_open.h"
+#include "frame/program.h"
 #include "output/headings.h"
 #include "paf/database.h"
 #include "select/list_pass.h"

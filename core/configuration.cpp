@@ -1,8 +1,8 @@
 #include "core/configuration.h"
 
 #include "core/control.h"
+#include "core/core_context.h"
 #include "core/number_text.h"
-#include "core/program.h"
 #include "paf/text.h"
 #include "platform/fatal.h"
 
@@ -41,7 +41,7 @@ std::string configurationRecord(std::string_view value) {
     return record;
 }
 
-std::unique_ptr<RecordFile> openConfiguration(Program& p) {
+std::unique_ptr<RecordFile> openConfiguration(CoreContext& p) {
     // Opened only when it exists, so a missing file is never created by the check.
     auto file = p.io.files.openRecords(p.options.configurationFile, CFN_RECORD_LENGTH,
                                        RecordAccess::ReadWriteExisting);
@@ -53,7 +53,7 @@ std::unique_ptr<RecordFile> openConfiguration(Program& p) {
     throw EndProgram{CFN_REFUSED_STATUS};
 }
 
-void showTextLines(Program& p, int first, int last) {
+void showTextLines(CoreContext& p, int first, int last) {
     auto file = openConfiguration(p);
     for (int n = first; n <= last; ++n) {
         p.io.screen.print(file->read(n));
@@ -61,7 +61,7 @@ void showTextLines(Program& p, int first, int last) {
     }
 }
 
-void saveColors(Program& p) {
+void saveColors(CoreContext& p) {
     auto file = openConfiguration(p);
     const Settings& s = p.settings;
     file->write(CFN_COLOR_RECORD,
@@ -92,7 +92,7 @@ bool isDosAnswer(std::string_view answer) {
 
 }  // namespace
 
-std::string typedPath(Program& p, std::string_view answer) {
+std::string typedPath(CoreContext& p, std::string_view answer) {
     return isDosAnswer(answer) ? normalisePath(answer) : p.io.files.absoluteFolder(answer);
 }
 

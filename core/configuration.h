@@ -18,7 +18,7 @@ inline constexpr int CFN_COLOR_RECORD = 3;
 inline constexpr int MAX_PLAIN_COLOR = 15;
 inline constexpr int MAX_FOREGROUND_COLOR = 31;
 
-struct Program;
+struct CoreContext;
 
 bool validForeground(int color);
 bool validBackground(int color);  // also the border colour
@@ -31,17 +31,17 @@ int backgroundShowingText(int text, int background);
 
 // Opens KINSCOPE.CFN in the current directory and checks record 80; when the file is missing
 // or invalid shows the message, waits for a key and ends the program (EndProgram).
-std::unique_ptr<RecordFile> openConfiguration(Program& p);
-void showTextLines(Program& p, int first, int last);
+std::unique_ptr<RecordFile> openConfiguration(CoreContext& p);
+void showTextLines(CoreContext& p, int first, int last);
 // Writes the three screen colours to record 3.
-void saveColors(Program& p);
+void saveColors(CoreContext& p);
 // The path normalisation of the path dialog: upper case, "a" -> "A:\", "c:\paf" -> "C:\PAF\".
 // A single drive letter gains ":"; a lone other character is taken as a directory name.
 std::string normalisePath(std::string_view answer);
 // The folder a typed answer names, as it is kept: a DOS answer (empty, a drive letter, a
 // drive and colon, or anything with "\") normalised as above; any other answer is a Linux
 // path, kept as typed and made absolute.
-std::string typedPath(Program& p, std::string_view answer);
+std::string typedPath(CoreContext& p, std::string_view answer);
 // The stored path of record 1 or 2: a Linux path ("/...") up to its trailing blanks, so blanks
 // inside it survive; a DOS path up to its first blank. None when the record has no blank.
 std::optional<std::string> storedPath(const std::string& record);

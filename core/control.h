@@ -5,6 +5,13 @@
 // Caught by the main loop of returnToTopMenu: the top menu is shown again.
 struct ReturnToTopMenu {};
 
+// Also caught by that loop, which then starts the report of this kind (one of the
+// REPORT_KIND_... values) without showing the top menu: how Format outputs restarts the
+// report it was opened from.
+struct RestartReport {
+    int reportKind = 0;
+};
+
 // Caught at the top of runProgram, which then runs quitProgram (closing the files first)
 // or goodbye (nothing was opened yet).
 struct QuitProgram {

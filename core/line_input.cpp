@@ -2,7 +2,7 @@
 
 #include <limits>
 
-#include "core/program.h"
+#include "core/core_context.h"
 #include "platform/line_entry.h"
 
 namespace {
@@ -15,17 +15,17 @@ bool isDigit(char c) {
 
 }  // namespace
 
-std::string askLine(Program& p) {
+std::string askLine(CoreContext& p) {
     p.io.screen.print(INPUT_PROMPT);
     return readLine(p);
 }
 
-std::optional<std::string> askLineUnlessEsc(Program& p) {
+std::optional<std::string> askLineUnlessEsc(CoreContext& p) {
     p.io.screen.print(INPUT_PROMPT);
     return enterLineUnlessEsc(p.io.screen, p.io.keyboard);
 }
 
-std::string readLine(Program& p) {
+std::string readLine(CoreContext& p) {
     return enterLine(p.io.screen, p.io.keyboard);
 }
 

@@ -4,14 +4,14 @@
 #include <string>
 #include <string_view>
 
-struct Program;
+struct CoreContext;
 
 // Prints "? " in the current colours and reads one line.
-std::string askLine(Program& p);
+std::string askLine(CoreContext& p);
 // The same, where Esc leaves the question: nothing then.
-std::optional<std::string> askLineUnlessEsc(Program& p);
+std::optional<std::string> askLineUnlessEsc(CoreContext& p);
 // Reads one line without a prompt.
-std::string readLine(Program& p);
+std::string readLine(CoreContext& p);
 // Leading blanks and tabs skipped; a quoted answer ends at the next quote, else at the first comma.
 std::string textAnswer(std::string_view typed);
 // The leading number of the typed text (after blanks); no leading digits gives 0.

@@ -1,26 +1,26 @@
 #include "core/screen_blocks.h"
 
-#include "core/program.h"
+#include "core/core_context.h"
 #include "core/status_line.h"
 
 // The screen completes a short chars string with blanks and leaves cells off the screen alone.
-void putScreenBlock(Program& p, int row, int column, int height, int width, std::string_view chars,
-                    std::string_view attrs) {
+void putScreenBlock(CoreContext& p, int row, int column, int height, int width,
+                    std::string_view chars, std::string_view attrs) {
     p.io.screen.putBlock(row, column, height, width, chars, attrs);
 }
 
-void saveScreenBlock(Program& p, int row, int column, int height, int width, std::string& chars,
+void saveScreenBlock(CoreContext& p, int row, int column, int height, int width, std::string& chars,
                      std::string& attrs) {
     p.io.screen.saveBlockInto(row, column, height, width, chars, attrs);
 }
 
-void putScreenText(Program& p, int row, int column, std::string_view text, int attribute) {
+void putScreenText(CoreContext& p, int row, int column, std::string_view text, int attribute) {
     const int width = static_cast<int>(text.size());
     putScreenBlock(p, row, column, 1, width, text,
                    std::string(text.size(), static_cast<char>(attribute)));
 }
 
-void prepareMenuScreen(Program& p) {
+void prepareMenuScreen(CoreContext& p) {
     Screen& screen = p.io.screen;
     screen.clear();
     // A menu is a whole new picture: a text an earlier screen left on the status line (a
@@ -38,6 +38,6 @@ void prepareMenuScreen(Program& p) {
     screen.clear();
 }
 
-std::string waitKey(Program& p) {
+std::string waitKey(CoreContext& p) {
     return p.io.keyboard.readKey();
 }

@@ -5,15 +5,15 @@
 
 #include "platform/screen.h"
 
-struct Program;
+struct CoreContext;
 
-void putScreenBlock(Program& p, int row, int column, int height, int width, std::string_view chars,
-                    std::string_view attrs);
+void putScreenBlock(CoreContext& p, int row, int column, int height, int width,
+                    std::string_view chars, std::string_view attrs);
 // Into texts the caller keeps (the pager reuses the room of the page it drops).
-void saveScreenBlock(Program& p, int row, int column, int height, int width, std::string& chars,
+void saveScreenBlock(CoreContext& p, int row, int column, int height, int width, std::string& chars,
                      std::string& attrs);
 // One row of width cells of one attribute.
-void putScreenText(Program& p, int row, int column, std::string_view text, int attribute);
-void prepareMenuScreen(Program& p);
+void putScreenText(CoreContext& p, int row, int column, std::string_view text, int attribute);
+void prepareMenuScreen(CoreContext& p);
 // One key, not echoed: one character, or NUL + scan code.
-std::string waitKey(Program& p);
+std::string waitKey(CoreContext& p);

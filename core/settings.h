@@ -22,20 +22,20 @@ struct Settings {
     // Output switches.
     int printerMode = 0;        // 0 off, 1 on 80 columns, 2 on 130 columns
     int asciiFileMode = 0;      // 0 off, 1 KINSCOPE.OUT 80-column lists, 2 130-column lists
-    int spreadsheetFileOn = 0;  // 1: KINSCOPE.DTA is open
+    bool spreadsheetFileOn = false;  // KINSCOPE.DTA is open
 
     // Notes: 0 none, 1 paragraphs selected by search strings, 2 all.
     int notesMode = 0;
     std::array<std::string, NOTE_SEARCH_STRING_COUNT + 1> noteSearchStrings{};  // entries 1..6
 
-    // Format flags, each 0 or 1.
-    int surnameFirst = 0;
-    int surnameCaps = 0;
-    int includeRin = 0;
-    int includePlace = 0;
-    int includeBirthDate = 0;
-    int includeDeathDate = 0;
-    int includeMrin = 0;
-    int includeMarriageDate = 0;
-    int includeIdNumber = 0;
+    // Format flags.
+    bool surnameFirst = false;
+    bool surnameCaps = false;
+    bool includeRin = false;
+    bool includePlace = false;
+    bool includeBirthDate = false;
+    bool includeDeathDate = false;
+    bool includeMrin = false;
+    bool includeMarriageDate = false;
+    bool includeIdNumber = false;
 };

@@ -2,14 +2,14 @@
 
 #include <string>
 
-#include "core/program.h"
+#include "core/core_context.h"
 #include "core/screen_blocks.h"
 
 namespace {
 
 constexpr const char* NOTICE_TEXT = "   Notice about another program - KINXFR";
 
-void showStatusIn(Program& p, int attribute) {
+void showStatusIn(CoreContext& p, int attribute) {
     std::string text = p.display.statusText.substr(0, STATUS_WIDTH);
     text.resize(STATUS_WIDTH, ' ');
     putScreenText(p, STATUS_ROW, STATUS_COLUMN, text, attribute);
@@ -17,21 +17,21 @@ void showStatusIn(Program& p, int attribute) {
 
 }  // namespace
 
-void clearStatusLine(Program& p) {
+void clearStatusLine(CoreContext& p) {
     // The background colour number itself is the attribute, so the line shows black.
     putScreenText(p, STATUS_ROW, STATUS_COLUMN, std::string(STATUS_WIDTH, ' '),
                   p.settings.backgroundColor);
 }
 
-void showStatus(Program& p) {
+void showStatus(CoreContext& p) {
     showStatusIn(p, p.display.barAttribute);
 }
 
-void showStatusAlert(Program& p) {
+void showStatusAlert(CoreContext& p) {
     showStatusIn(p, ALERT_ATTRIBUTE);
 }
 
-void queueAlert(Program& p, std::string text) {
+void queueAlert(CoreContext& p, std::string text) {
     DisplayState& d = p.display;
     d.waitingAlerts.push_back(std::move(text));
     if (d.waitingAlerts.size() > 1) return;
@@ -39,7 +39,7 @@ void queueAlert(Program& p, std::string text) {
     showStatusAlert(p);
 }
 
-void showWaitingAlert(Program& p) {
+void showWaitingAlert(CoreContext& p) {
     DisplayState& d = p.display;
     if (d.firstAlertSeen && !d.waitingAlerts.empty()) d.waitingAlerts.pop_front();
     d.firstAlertSeen = false;
@@ -49,11 +49,11 @@ void showWaitingAlert(Program& p) {
     d.firstAlertSeen = true;
 }
 
-void showStatusBlinking(Program& p) {
+void showStatusBlinking(CoreContext& p) {
     showStatusIn(p, BLINKING_ALERT_ATTRIBUTE);
 }
 
-void showNotice(Program& p) {
+void showNotice(CoreContext& p) {
     p.display.statusText = NOTICE_TEXT;
     showStatusBlinking(p);
 }

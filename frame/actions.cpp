@@ -1,7 +1,6 @@
 #include "frame/actions.h"
 
-#include "core/control.h"
-#include "core/program.h"
+#include "frame/program.h"
 #include "frame/top_level.h"
 #include "identify/identify_menu.h"
 #include "output/help_viewer.h"
@@ -18,30 +17,26 @@ constexpr int TOP_MENU_HELP_PAGE = 1;
 void runAction(Program& p, int menuChoice) {
     switch (menuChoice) {
         case 1:
-            runAhnentafel(p);
+            return runAhnentafel(p);
         case 2:
-            runChildrenReport(p);
+            return runChildrenReport(p);
         case 3:
-            runRootsReport(p);
+            return runRootsReport(p);
         case 5:
-            runParentsReport(p);
+            return runParentsReport(p);
         case 4:
-            identifyMenu(p);
-            return;
+            return identifyMenu(p);
         case 6:
-            runFormatDialogAndRestart(p);
+            return runFormatDialogAndRestart(p);
         case 7:
-            selectMenu(p);
-            return;
+            return selectMenu(p);
         case 8:
             // Go came back: the Select/Sort pending is run.
             runOutputOptions(p);
-            selectSortRun(p);
-            throw ReturnToTopMenu{};
+            return selectSortRun(p);
         case 9:
-            showHelp(p, TOP_MENU_HELP_PAGE);
-            return;
+            return showHelp(p, TOP_MENU_HELP_PAGE);
         default:
-            quitProgram(p);
+            return quitProgram(p);
     }
 }

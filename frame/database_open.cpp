@@ -2,7 +2,7 @@
 
 #include "core/configuration.h"
 #include "core/control.h"
-#include "core/program.h"
+#include "frame/program.h"
 #include "output/prompts.h"
 
 namespace {

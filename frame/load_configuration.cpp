@@ -5,8 +5,8 @@
 #include "core/configuration.h"
 #include "core/control.h"
 #include "core/line_input.h"
-#include "core/program.h"
 #include "frame/path_dialog.h"
+#include "frame/program.h"
 
 namespace {
 

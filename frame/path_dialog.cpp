@@ -5,7 +5,7 @@
 #include "core/configuration.h"
 #include "core/control.h"
 #include "core/line_input.h"
-#include "core/program.h"
+#include "frame/program.h"
 #include "output/prompts.h"
 #include "paf/database.h"
 #include "platform/fatal.h"

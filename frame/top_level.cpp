@@ -1,16 +1,17 @@
 #include "frame/top_level.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 
 #include "core/bar_menu.h"
 #include "core/configuration.h"
 #include "core/control.h"
-#include "core/program.h"
 #include "core/status_line.h"
 #include "frame/actions.h"
 #include "frame/database_open.h"
 #include "frame/load_configuration.h"
+#include "frame/program.h"
 #include "frame/top_menu.h"
 #include "output/headings.h"
 #include "output/output_files.h"
@@ -18,6 +19,7 @@
 #include "paf/database.h"
 #include "paf/text.h"
 #include "platform/fatal.h"
+#include "reports/report_restart.h"
 
 namespace {
 
@@ -74,8 +76,8 @@ void resetRunState(Program& p) {
     OutputState& out = p.out;
     out.reportKind = REPORT_KIND_NONE;
     out.statusFlag = 0;
-    p.select.selectDescription.clear();
-    p.select.sortDescription.clear();
+    p.headings.selectDescription.clear();
+    p.headings.sortDescription.clear();
     out.printerPage = 1;
     out.screenPage = 1;
     out.screenLine = 0;
@@ -130,8 +132,17 @@ int runProgram(Program& p) {
 }
 
 void returnToTopMenu(Program& p) {
+    // The report Format outputs asked to start again, if any: it starts at once, with the
+    // state the dialog left.
+    std::optional<int> restart;
     for (;;) {
         try {
+            if (restart) {
+                const int kind = *restart;
+                restart.reset();
+                restartReport(p, kind);
+                continue;
+            }
             // The report that ended here has all its lines in the files.
             flushReportFiles(p);
             resetRunState(p);
@@ -139,6 +150,8 @@ void returnToTopMenu(Program& p) {
             p.io.screen.clear();
             runAction(p, p.menuChoice);
         } catch (const ReturnToTopMenu&) {
+        } catch (const RestartReport& request) {
+            restart = request.reportKind;
         }
     }
 }
@@ -170,7 +183,7 @@ void goodbye(Program& p, bool configurationRead) {
         screen.print(ASCII_REMINDER);
         screen.newLine();
     }
-    if (s.spreadsheetFileOn == 1) {
+    if (s.spreadsheetFileOn) {
         screen.print(SPREADSHEET_REMINDER);
         screen.newLine();
     }

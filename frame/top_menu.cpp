@@ -4,9 +4,9 @@
 
 #include "core/bar_menu.h"
 #include "core/box_characters.h"
-#include "core/program.h"
 #include "core/screen_blocks.h"
 #include "core/status_line.h"
+#include "frame/program.h"
 #include "output/option_lines.h"
 
 namespace {

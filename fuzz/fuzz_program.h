@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/program.h"
+#include "frame/program.h"
 
 // The host file system rooted at the scratch folder, which makes folders only inside it: an
 // input that answers Y to the offer to make a folder never makes one elsewhere.

@@ -50,7 +50,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (*p.io.files.readWhole(path) != existing) std::abort();  // a refused file changed
         return 0;
     }
-    (spreadsheet ? p.settings.spreadsheetFileOn : p.settings.asciiFileMode) = 1;
+    if (spreadsheet) {
+        p.settings.spreadsheetFileOn = true;
+    } else {
+        p.settings.asciiFileMode = 1;
+    }
 
     std::string appended;
     std::string_view lines = parts[2];

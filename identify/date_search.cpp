@@ -29,7 +29,7 @@ struct WantedDate {
 };
 
 // Asks the date kind; false when the user quits the date search.
-bool askDateKind(Program& p) {
+bool askDateKind(IdentifyContext& p) {
     for (;;) {
         useTextColor(p);
         printLine(p, " Do you want to find individuals by:");
@@ -54,7 +54,7 @@ bool askDateKind(Program& p) {
 
 // A part of the wanted date: its exact length, the "any" entry and the allowed range.
 // Returns false when the answer is refused.
-bool askDatePart(Program& p, const char* prompt, std::size_t length, const char* anyEntry,
+bool askDatePart(IdentifyContext& p, const char* prompt, std::size_t length, const char* anyEntry,
                  int lowest, int highest, WantedDate& part) {
     printText(p, prompt);
     const std::string answer = textAnswer(askLine(p));
@@ -70,7 +70,7 @@ bool askDatePart(Program& p, const char* prompt, std::size_t length, const char*
 }
 
 // Steps of the dialog up to the wanted date; false when the user quits.
-bool askWantedDate(Program& p, WantedDate& year, WantedDate& month, WantedDate& day) {
+bool askWantedDate(IdentifyContext& p, WantedDate& year, WantedDate& month, WantedDate& day) {
     for (;;) {
         useTextColor(p);
         printLine(p);
@@ -105,12 +105,12 @@ CandidateDate candidateOf(const std::string& text, const EventDateParts& parts,
     return {};
 }
 
-bool stopped(const Program& p) {
+bool stopped(const IdentifyContext& p) {
     return p.identify.searchReply == STOP_SEARCH;
 }
 
 // Scans every individual; false when the user stopped the search.
-bool scanIndividuals(Program& p) {
+bool scanIndividuals(IdentifyContext& p) {
     IdentifyState& s = p.identify;
     CurrentIndividual& c = p.person;
     const int lastRin = p.db.individualCount;
@@ -134,7 +134,7 @@ bool scanIndividuals(Program& p) {
 
 }  // namespace
 
-void dateSearch(Program& p) {
+void dateSearch(IdentifyContext& p) {
     IdentifyState& s = p.identify;
     WantedDate year, month, day;
     if (!askWantedDate(p, year, month, day)) return;
@@ -162,7 +162,7 @@ void dateSearch(Program& p) {
     waitForKey(p, p.out.reply);
 }
 
-void dateMatches(Program& p, CandidateDate candidate) {
+void dateMatches(IdentifyContext& p, CandidateDate candidate) {
     IdentifyState& s = p.identify;
     if (s.wantedYear == 0) candidate.year = 0;
     if (s.wantedMonth == 0) candidate.month = 0;
@@ -171,7 +171,7 @@ void dateMatches(Program& p, CandidateDate candidate) {
         candidate.day == s.wantedDay) {
         p.display.statusText = "Found match ";
         showStatus(p);
-        emitIdentifyLine(p);
+        emitIdentifyLine(p, p.identify.identifyDateKind);
         matchActionMenu(p);
     }
     const std::string& reply = s.searchReply;

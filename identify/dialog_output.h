@@ -3,22 +3,22 @@
 // a line end, and the two dialog colours.
 #include <string>
 
-#include "core/program.h"
+#include "identify/identify_context.h"
 #include "platform/keyboard.h"
 
-inline void printText(Program& p, const std::string& text) {
+inline void printText(IdentifyContext& p, const std::string& text) {
     p.io.screen.print(text);
 }
 
-inline void printLine(Program& p, const std::string& text = {}) {
+inline void printLine(IdentifyContext& p, const std::string& text = {}) {
     p.io.screen.print(text);
     p.io.screen.newLine();
 }
 
-inline void useTextColor(Program& p) {
+inline void useTextColor(IdentifyContext& p) {
     p.io.screen.setForeground(p.settings.textColor);
 }
-inline void useInputColor(Program& p) {
+inline void useInputColor(IdentifyContext& p) {
     p.io.screen.setForeground(p.settings.inputColor);
 }
 

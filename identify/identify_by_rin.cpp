@@ -6,7 +6,7 @@
 #include "output/line_formats.h"
 #include "paf/loaders.h"
 
-void identifyByRin(Program& p) {
+void identifyByRin(IdentifyContext& p) {
     while (p.identify.searchReply != "Q") {
         useInputColor(p);
         printText(p, "Input RIN (0 TO QUIT) ");
@@ -21,7 +21,7 @@ void identifyByRin(Program& p) {
         loadIndividual(p.paf());
         useTextColor(p);
         printLine(p);
-        emitIdentifyLine(p);
+        emitIdentifyLine(p, p.identify.identifyDateKind);
         matchActionMenu(p);
         printLine(p);
     }

@@ -1,5 +1,5 @@
 #pragma once
 // The Identify choice "R": one individual at a time, by RIN.
-struct Program;
+struct IdentifyContext;
 
-void identifyByRin(Program& p);
+void identifyByRin(IdentifyContext& p);

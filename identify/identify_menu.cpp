@@ -2,7 +2,6 @@
 
 #include "core/configuration.h"
 #include "core/control.h"
-#include "core/output_state.h"
 #include "core/status_line.h"
 #include "identify/date_search.h"
 #include "identify/dialog_output.h"
@@ -12,6 +11,7 @@
 #include "output/format_dialog.h"
 #include "output/help_viewer.h"
 #include "output/output_options.h"
+#include "output/output_state.h"
 #include "output/prompts.h"
 #include "output/report_headers.h"
 #include "output/router.h"
@@ -33,7 +33,7 @@ std::string letterOf(const std::string& key) {
 }
 
 // Shows the menu until a choice is made; Q, 0, Esc leave for the top menu.
-void chooseIdentify(Program& p) {
+void chooseIdentify(IdentifyContext& p) {
     for (;;) {
         p.io.screen.clear();
         useTextColor(p);
@@ -58,7 +58,7 @@ void chooseIdentify(Program& p) {
 }
 
 // Notes only. Returns true when the user is to be sent to the output options.
-bool notesOnly(Program& p) {
+bool notesOnly(IdentifyContext& p) {
     if (p.settings.notesMode == 0) {
         p.display.statusText = "WARNING ...You have not turned ON option to display Notes!";
         showStatusBlinking(p);
@@ -87,7 +87,7 @@ bool notesOnly(Program& p) {
     return true;
 }
 
-void rinList(Program& p) {
+void rinList(IdentifyContext& p) {
     p.out.reportTitle = "Identify-RIN List";
     p.out.echoToPrinter = 1;
     suppressScreenPaging(p);
@@ -105,7 +105,7 @@ void rinList(Program& p) {
 
 }  // namespace
 
-void identifyMenu(Program& p) {
+void identifyMenu(IdentifyContext& p) {
     for (;;) {
         chooseIdentify(p);
         p.out.echoToScreen = 1;

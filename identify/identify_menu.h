@@ -1,5 +1,6 @@
 #pragma once
 // The Identify screen (top-menu item 4).
-struct Program;
+struct IdentifyContext;
 
-void identifyMenu(Program& p);  // never returns
+// Ends at the top menu, or returns once the notes-only output options came back with Go.
+void identifyMenu(IdentifyContext& p);

@@ -14,7 +14,7 @@ constexpr int LAST_CHOICE = 3;
 constexpr const char* STOP_SEARCH = "Q";
 
 // Prints the individual on the printer and in KINSCOPE.OUT only, the notes following.
-void printIndividual(Program& p) {
+void printIndividual(IdentifyContext& p) {
     p.out.outputLine = numberText(p.person.currentRin) + " " + p.person.currentName;
     appendEventOrAlternate(p, p.person.birthText, p.person.christeningText, "", "");
     emitLineToPrinterAndFile(p);
@@ -29,7 +29,7 @@ void printIndividual(Program& p) {
 
 }  // namespace
 
-void matchActionMenu(Program& p) {
+void matchActionMenu(IdentifyContext& p) {
     if (p.settings.notesMode > 0) {
         printNotes(p, p.db.individual.notesRef, p.out.screenLine, p.out.printerLine);
     }

@@ -1,6 +1,6 @@
 #pragma once
 // What to do after an Identify search has shown one individual.
-struct Program;
+struct IdentifyContext;
 
 // Sets searchReply to "Q" when the user stops the search; prints the individual on request.
-void matchActionMenu(Program& p);
+void matchActionMenu(IdentifyContext& p);

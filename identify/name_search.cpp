@@ -27,11 +27,12 @@ constexpr int NOT_FOUND_SECONDS = 2;
 enum class ScanEnd { Stop, AnotherString, LastRin };
 
 // A name as the display name has it: surname first, or the given names first.
-std::string inDisplayOrder(const Program& p, const std::string& surname, const std::string& given) {
-    return p.settings.surnameFirst == 1 ? surname + " " + given : given + " " + surname;
+std::string inDisplayOrder(const IdentifyContext& p, const std::string& surname,
+                           const std::string& given) {
+    return p.settings.surnameFirst ? surname + " " + given : given + " " + surname;
 }
 
-void showHelpText(Program& p) {
+void showHelpText(IdentifyContext& p) {
     useTextColor(p);
     showTextLines(p, HELP_FIRST, HELP_FIRST);
     printLine(p, "the <" + inDisplayOrder(p, NAME_PATTERN_SURNAME, NAME_PATTERN_GIVEN) +
@@ -41,12 +42,12 @@ void showHelpText(Program& p) {
     printLine(p);
 }
 
-void showSearching(Program& p) {
+void showSearching(IdentifyContext& p) {
     p.display.statusText = " WAIT ...searching for " + p.identify.searchString;
     showStatusBlinking(p);
 }
 
-bool fromIdentifyMenu(const Program& p) {
+bool fromIdentifyMenu(const IdentifyContext& p) {
     return p.out.reportTitle.compare(0, IDENTIFY_NAME_LENGTH, IDENTIFY_NAME_TITLE) == 0;
 }
 
@@ -55,7 +56,7 @@ bool stopsScan(const std::string& reply) {
 }
 
 // The continue prompt of the family-report lookup.
-void askToContinue(Program& p) {
+void askToContinue(IdentifyContext& p) {
     useInputColor(p);
     printText(p, "(C)ontinue search same string, (A)nother string, or (Q)uit? ");
     readKey(p);
@@ -64,7 +65,7 @@ void askToContinue(Program& p) {
     p.identify.searchReply = p.out.reply;
 }
 
-ScanEnd scanNames(Program& p) {
+ScanEnd scanNames(IdentifyContext& p) {
     IdentifyState& s = p.identify;
     showSearching(p);
     const int lastRin = p.db.individualCount;
@@ -78,7 +79,7 @@ ScanEnd scanNames(Program& p) {
         p.display.statusText = " Found  " + s.searchString;
         showStatus(p);
         useTextColor(p);
-        emitIdentifyLine(p);
+        emitIdentifyLine(p, p.identify.identifyDateKind);
         if (fromIdentifyMenu(p)) {
             matchActionMenu(p);
         } else {
@@ -94,7 +95,7 @@ ScanEnd scanNames(Program& p) {
 
 }  // namespace
 
-void nameSearch(Program& p) {
+void nameSearch(IdentifyContext& p) {
     IdentifyState& s = p.identify;
     for (;;) {
         showHelpText(p);

@@ -1,5 +1,5 @@
 #pragma once
 // The name-string search, for the Identify menu and for the RIN lookup of the family reports.
-struct Program;
+struct IdentifyContext;
 
-void nameSearch(Program& p);
+void nameSearch(IdentifyContext& p);

@@ -36,7 +36,7 @@ int choiceOf(const std::string& key) {
 }
 
 // The one line that shows the individual to be confirmed.
-void showCandidate(Program& p) {
+void showCandidate(IdentifyContext& p) {
     const CurrentIndividual& c = p.person;
     std::string line = printedNumber(c.currentRin) + " " + c.currentName + " ";
     if (!c.birthText.empty()) {
@@ -49,7 +49,7 @@ void showCandidate(Program& p) {
 
 }  // namespace
 
-int rinLookupMenu(Program& p) {
+int rinLookupMenu(IdentifyContext& p) {
     for (;;) {
         useTextColor(p);
         printLine(p);
@@ -75,7 +75,7 @@ int rinLookupMenu(Program& p) {
     }
 }
 
-int askStartRin(Program& p) {
+int askStartRin(IdentifyContext& p) {
     for (;;) {
         printLine(p);
         useInputColor(p);

@@ -22,12 +22,12 @@ constexpr const char* RIN_LIST_TITLE = "Identify-RIN L";
 constexpr int ABANDONED = -1;
 constexpr int TO_OPTIONS = 1;
 
-bool titleStartsWith(const Program& p, const std::string& head) {
+bool titleStartsWith(const IdentifyContext& p, const std::string& head) {
     return p.out.reportTitle.compare(0, head.size(), head) == 0;
 }
 
 // The start question; false when the user left with "Q", "0" or "O" (statusFlag says which).
-bool askFirstRin(Program& p) {
+bool askFirstRin(IdentifyContext& p) {
     for (;;) {
         useInputColor(p);
         printText(p, "Which RIN do you want to start at ");
@@ -53,7 +53,7 @@ bool askFirstRin(Program& p) {
 }
 
 // Both questions until the range holds at least two RINs of the file.
-bool askRange(Program& p) {
+bool askRange(IdentifyContext& p) {
     IdentifyState& s = p.identify;
     for (;;) {
         if (!askFirstRin(p)) return false;
@@ -73,7 +73,7 @@ bool askRange(Program& p) {
     }
 }
 
-void writeTitles(Program& p) {
+void writeTitles(IdentifyContext& p) {
     const IdentifyState& s = p.identify;
     if (titleStartsWith(p, NOTES_TITLE)) {
         p.out.reportTitle +=
@@ -90,7 +90,7 @@ void writeTitles(Program& p) {
 }
 
 // The family-report lookup list: the screen only, to help the user pick a RIN.
-void showLookupLine(Program& p) {
+void showLookupLine(IdentifyContext& p) {
     const CurrentIndividual& c = p.person;
     std::string line = printedNumber(c.currentRin) + " " + c.currentName + " ";
     if (!c.birthText.empty()) {
@@ -103,12 +103,12 @@ void showLookupLine(Program& p) {
 
 // True when the record of the RIN was not wholly in INDIV2.DAT: the read reached the end of
 // a file shorter than its header says.
-bool readPastEnd(const Program& p, int rin) {
+bool readPastEnd(const IdentifyContext& p, int rin) {
     return p.db.individualFile.recordView(rin + 1).size() <
            static_cast<std::size_t>(INDIVIDUAL_RECORD_LENGTH);
 }
 
-void showNotesOf(Program& p, int rin) {
+void showNotesOf(IdentifyContext& p, int rin) {
     p.out.outputLine = "RIN " + numberText(rin);
     emitLine(p);
     printNotes(p, p.db.individual.notesRef, p.out.screenLine, p.out.printerLine);
@@ -117,7 +117,7 @@ void showNotesOf(Program& p, int rin) {
 
 }  // namespace
 
-void rinRangeList(Program& p) {
+void rinRangeList(IdentifyContext& p) {
     p.out.statusFlag = 0;
     useTextColor(p);
     printLine(p);
@@ -141,7 +141,7 @@ void rinRangeList(Program& p) {
         p.person.currentRin = rin;
         loadIndividual(p.paf());
         if (titleStartsWith(p, IDENTIFY_TITLE)) {
-            emitIdentifyLine(p);
+            emitIdentifyLine(p, p.identify.identifyDateKind);
         } else if (titleStartsWith(p, NOTES_TITLE)) {
             showNotesOf(p, rin);
         } else {

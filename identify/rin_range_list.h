@@ -1,6 +1,6 @@
 #pragma once
 // The RIN-range list: Identify lines, notes only, or the plain list of a family report lookup,
 // by the running reportTitle. statusFlag: -1 after "Q", 1 after "0" or "O", else 0.
-struct Program;
+struct IdentifyContext;
 
-void rinRangeList(Program& p);
+void rinRangeList(IdentifyContext& p);

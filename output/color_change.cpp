@@ -3,7 +3,7 @@
 #include "core/configuration.h"
 #include "core/line_input.h"
 #include "core/number_text.h"
-#include "core/program.h"
+#include "output/output_context.h"
 
 namespace {
 
@@ -30,7 +30,7 @@ ColorAnswer parseColors(std::string_view typed) {
 
 }  // namespace
 
-void changeColors(Program& p) {
+void changeColors(OutputContext& p) {
     Screen& screen = p.io.screen;
     Settings& s = p.settings;
     for (;;) {

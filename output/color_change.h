@@ -1,6 +1,6 @@
 #pragma once
 // The colour dialog of the output options: the three screen colours, typed as numbers.
-struct Program;
+struct OutputContext;
 
 // Asks until the answer is three sound colours, then sets them (they are stored at goodbye).
-void changeColors(Program& p);
+void changeColors(OutputContext& p);

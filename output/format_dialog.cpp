@@ -4,9 +4,9 @@
 
 #include "core/configuration.h"
 #include "core/control.h"
-#include "core/program.h"
 #include "core/status_line.h"
 #include "output/help_viewer.h"
+#include "output/output_context.h"
 #include "output/prompts.h"
 
 namespace {
@@ -22,19 +22,19 @@ constexpr int SUMMARY_FOREGROUND = 15;  // bright white
 const std::string ENTER(1, KEY_ENTER);
 const std::string ESC(1, KEY_ESC);
 
-void print(Program& p, const std::string& text) {
+void print(OutputContext& p, const std::string& text) {
     p.io.screen.print(text);
 }
 
-void printLine(Program& p, const std::string& text) {
+void printLine(OutputContext& p, const std::string& text) {
     p.io.screen.print(text);
     p.io.screen.newLine();
 }
 
-void textColor(Program& p) {
+void textColor(OutputContext& p) {
     p.io.screen.setForeground(p.settings.textColor);
 }
-void inputColor(Program& p) {
+void inputColor(OutputContext& p) {
     p.io.screen.setForeground(p.settings.inputColor);
 }
 
@@ -47,7 +47,7 @@ std::string surnameOrderText(const Settings& s) {
 }
 
 // The opening question; returns when the user wants to set the formats.
-void askToSetFormats(Program& p) {
+void askToSetFormats(OutputContext& p) {
     for (;;) {
         p.io.screen.clear();
         textColor(p);
@@ -72,8 +72,8 @@ void askToSetFormats(Program& p) {
 }
 
 // Asks one of the two either-or questions until it gets an answer; false on "Q" or Esc.
-bool askChoice(Program& p, const std::string& question, int& field, const std::string& oneKey,
-               const std::string& zeroKey, bool blankLineFirst) {
+bool askChoice(OutputContext& p, const std::string& question, bool& field,
+               const std::string& oneKey, const std::string& zeroKey, bool blankLineFirst) {
     for (;;) {
         if (blankLineFirst) p.io.screen.newLine();
         inputColor(p);
@@ -90,14 +90,14 @@ bool askChoice(Program& p, const std::string& question, int& field, const std::s
         }
         printLine(p, key);
         if (key == oneKey || key == zeroKey) {
-            field = key == oneKey ? 1 : 0;
+            field = key == oneKey;
             return true;
         }
         p.io.bell.beep();
     }
 }
 
-bool askSurnameQuestions(Program& p) {
+bool askSurnameQuestions(OutputContext& p) {
     Settings& s = p.settings;
     p.display.statusText = std::string("Surname will be printed ") + surnameOrderText(s);
     showStatus(p);
@@ -111,10 +111,10 @@ bool askSurnameQuestions(Program& p) {
                      "Y", "N", false);
 }
 
-void askIncludeQuestions(Program& p) {
+void askIncludeQuestions(OutputContext& p) {
     Settings& s = p.settings;
     struct Item {
-        int Settings::*field;
+        bool Settings::*field;
         const char* label;
         int noteFirst, noteLast;  // CFN text records shown after "Y", 0 for none
     };
@@ -128,21 +128,21 @@ void askIncludeQuestions(Program& p) {
         {&Settings::includeIdNumber, "IDNs ", 0, 0},
     }};
     for (const Item& item : items) {
-        int& field = s.*item.field;
-        switch (askInclude(p, item.label, field != 0 ? 1 : 0)) {
+        bool& field = s.*item.field;
+        switch (askInclude(p, item.label, field ? 1 : 0)) {
             case IncludeAnswer::Keep:
                 break;
             case IncludeAnswer::Stop:
                 return;
             case IncludeAnswer::Yes:
-                field = 1;
+                field = true;
                 if (item.noteFirst != 0) {
                     textColor(p);
                     showTextLines(p, item.noteFirst, item.noteLast);
                 }
                 break;
             case IncludeAnswer::No:
-                field = 0;
+                field = false;
                 break;
         }
     }
@@ -150,7 +150,7 @@ void askIncludeQuestions(Program& p) {
 
 }  // namespace
 
-int runFormatDialog(Program& p) {
+int runFormatDialog(OutputContext& p) {
     askToSetFormats(p);
     printLine(p, "Y");
     p.io.screen.newLine();
@@ -163,7 +163,7 @@ int runFormatDialog(Program& p) {
     throw ReturnToTopMenu{};
 }
 
-IncludeAnswer askInclude(Program& p, const std::string& label, int current) {
+IncludeAnswer askInclude(OutputContext& p, const std::string& label, int current) {
     p.display.statusText = label + (current == 1 ? " will " : " will not ") + " be printed.";
     showStatusAlert(p);
     inputColor(p);
@@ -179,17 +179,17 @@ IncludeAnswer askInclude(Program& p, const std::string& label, int current) {
     return key == "Y" ? IncludeAnswer::Yes : IncludeAnswer::No;
 }
 
-void showFormatSummary(Program& p) {
+void showFormatSummary(OutputContext& p) {
     const Settings& s = p.settings;
     p.display.statusText = "You may change setting of output Formats by pressing F";
     printLine(p, "The output Formats are set for:");
     p.io.screen.setForeground(SUMMARY_FOREGROUND);
     printLine(p, std::string("    Surname will be printed ") + surnameOrderText(s));
-    printLine(p, std::string("    Surname will be ") +
-                     (s.surnameCaps == 1 ? "all Caps." : "as in PAF data."));
+    printLine(
+        p, std::string("    Surname will be ") + (s.surnameCaps ? "all Caps." : "as in PAF data."));
     showStatus(p);
 }
 
-void showIncludeLine(Program& p, int flag, const std::string& label) {
+void showIncludeLine(OutputContext& p, int flag, const std::string& label) {
     printLine(p, "    " + label + (flag != 0 ? " will" : " will not") + " be printed.");
 }

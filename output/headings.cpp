@@ -7,8 +7,8 @@
 #include "core/configuration.h"
 #include "core/line_input.h"
 #include "core/number_text.h"
-#include "core/program.h"
 #include "output/help_viewer.h"
+#include "output/output_context.h"
 #include "output/prompts.h"
 #include "paf/text.h"
 
@@ -40,7 +40,7 @@ std::string setOrder(std::span<int> order, std::initializer_list<int> rows) {
     return heading;
 }
 
-void say(Program& p, int color, std::string_view text) {
+void say(OutputContext& p, int color, std::string_view text) {
     p.io.screen.setForeground(color);
     p.io.screen.print(text);
     p.io.screen.newLine();
@@ -57,7 +57,7 @@ struct Maker {
     std::string* reduced;  // the 130-column maker's display copy, else null
 };
 
-void showMakerScreen(Program& p, const Maker& m, int columnsUsed) {
+void showMakerScreen(OutputContext& p, const Maker& m, int columnsUsed) {
     const Settings& s = p.settings;
     p.io.screen.clear();
     say(p, s.textColor, m.title);
@@ -78,7 +78,7 @@ void showMakerScreen(Program& p, const Maker& m, int columnsUsed) {
     say(p, s.inputColor, "Retrn/Enter to continue program ...(no more headings)");
 }
 
-void runMaker(Program& p, const Maker& m) {
+void runMaker(OutputContext& p, const Maker& m) {
     for (;;) {
         m.heading.clear();
         if (m.reduced) m.reduced->clear();
@@ -114,11 +114,11 @@ void runMaker(Program& p, const Maker& m) {
     }
 }
 
-void sayExample(Program& p, bool inForce, std::string_view example) {
+void sayExample(OutputContext& p, bool inForce, std::string_view example) {
     say(p, inForce ? p.settings.inputColor : p.settings.textColor, example);
 }
 
-void showHeadingMenu(Program& p) {
+void showHeadingMenu(OutputContext& p) {
     const HeadingState& h = p.headings;
     const Settings& s = p.settings;
     p.io.screen.clear();
@@ -151,14 +151,14 @@ void showHeadingMenu(Program& p) {
 
 }  // namespace
 
-void initHeadingTables(Program& p) {
+void initHeadingTables(OutputContext& p) {
     p.settings.asciiFileMode = 0;
-    p.settings.spreadsheetFileOn = 0;
+    p.settings.spreadsheetFileOn = false;
     p.headings.headingSet80 = FIRST_DEFAULT;
     p.headings.headingSet130 = FIRST_DEFAULT;
 }
 
-void buildHeadings(Program& p) {
+void buildHeadings(OutputContext& p) {
     HeadingState& h = p.headings;
     switch (h.headingSet80) {
         case FIRST_DEFAULT:
@@ -189,20 +189,20 @@ void buildHeadings(Program& p) {
     h.headingOrderText = collapseBlanks(h.heading80);
 }
 
-void makeHeading80(Program& p) {
+void makeHeading80(OutputContext& p) {
     HeadingState& h = p.headings;
     runMaker(p, Maker{"  Making 80 column headings", "EXCEEDED 80 COLUMNS! TRY AGAIN",
                       HEADING80_LIMIT, h.headingSet80, h.listOrder80, h.heading80, nullptr});
 }
 
-void makeHeading130(Program& p) {
+void makeHeading130(OutputContext& p) {
     HeadingState& h = p.headings;
     runMaker(p, Maker{"  Making 130 column headings", "EXCEEDED 131 COLUMNS! TRY AGAIN",
                       HEADING130_LIMIT, h.headingSet130, h.listOrder130, h.heading130,
                       &h.heading130Reduced});
 }
 
-void runHeadingMenu(Program& p) {
+void runHeadingMenu(OutputContext& p) {
     for (;;) {
         showHeadingMenu(p);
         readKey(p);

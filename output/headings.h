@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/heading_state.h"
+#include "output/heading_state.h"
 
 // One row of the heading item table: the text that goes into the heading line, the columns
 // the makers count for it (the length of the text) and the label of the makers' item list.
@@ -41,14 +41,14 @@ inline constexpr std::array<HeadingItem, HEADING_ITEM_COUNT + 1> HeadingItemTabl
     {"", 0, "Quit - start over!"},
 }};
 
-struct Program;
+struct OutputContext;
 
 // Start-up: switches the ASCII and spreadsheet files off, both selectors to 0.
-void initHeadingTables(Program& p);
+void initHeadingTables(OutputContext& p);
 // Builds the heading lines and orders from the selectors, running a maker for selector 2.
-void buildHeadings(Program& p);
+void buildHeadings(OutputContext& p);
 // The heading-set menu; returns to the output options.
-void runHeadingMenu(Program& p);
+void runHeadingMenu(OutputContext& p);
 // The interactive makers of a heading within 79 and 131 columns.
-void makeHeading80(Program& p);
-void makeHeading130(Program& p);
+void makeHeading80(OutputContext& p);
+void makeHeading130(OutputContext& p);

@@ -4,8 +4,8 @@
 
 #include "core/line_input.h"
 #include "core/number_text.h"
-#include "core/program.h"
 #include "core/screen_blocks.h"
+#include "output/output_context.h"
 #include "platform/fatal.h"
 
 namespace {
@@ -40,7 +40,7 @@ bool isPageMarker(const std::string& line) {
     return !line.empty() && line[0] == PAGE_MARKER;
 }
 
-HelpText readHelpFile(Program& p) {
+HelpText readHelpFile(OutputContext& p) {
     const auto bytes = p.io.files.readWhole(p.options.helpFile);
     if (!bytes) throw FatalError("open", p.options.helpFile, "the help file is missing");
     HelpText help;
@@ -61,7 +61,7 @@ std::string HelpText::readLine() {
     return atEnd() ? std::string{} : lines[next++];
 }
 
-void showHelp(Program& p, int wantedPage) {
+void showHelp(OutputContext& p, int wantedPage) {
     HelpText help = readHelpFile(p);
     const int pageCount = help.lines.empty() ? 0 : fieldNumber(help.lines[0], PAGE_COUNT_FIELD);
 
@@ -91,7 +91,7 @@ void showHelp(Program& p, int wantedPage) {
     p.io.screen.setColors(s.textColor, s.backgroundColor, s.borderColor);
 }
 
-std::string showHelpPage(Program& p, HelpText& text, int pageShown, int pageCount) {
+std::string showHelpPage(OutputContext& p, HelpText& text, int pageShown, int pageCount) {
     const int frame = p.display.menuFrameColor;
     const int bar = p.display.barAttribute;
     p.io.screen.clear();

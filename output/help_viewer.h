@@ -6,7 +6,7 @@
 
 #include "core/run_options.h"
 
-struct Program;
+struct OutputContext;
 
 inline constexpr int HELP_PAGE_LINES = 21;  // screen rows 2..22
 
@@ -20,7 +20,7 @@ struct HelpText {
 
 // Runs the viewer from the wanted page; returns when the user leaves it, with the colours set
 // to textColor, backgroundColor and borderColor.
-void showHelp(Program& p, int wantedPage);
+void showHelp(OutputContext& p, int wantedPage);
 // Shows the title, the next 21 lines of the file (blank rows where it has ended) and the two
 // key hints, then reads one key and returns it.
-std::string showHelpPage(Program& p, HelpText& text, int pageShown, int pageCount);
+std::string showHelpPage(OutputContext& p, HelpText& text, int pageShown, int pageCount);

@@ -5,7 +5,7 @@
 #include <set>
 #include <string_view>
 
-#include "core/program.h"
+#include "output/output_context.h"
 #include "output/router.h"
 #include "paf/database.h"
 #include "paf/loaders.h"
@@ -48,12 +48,12 @@ std::string withIdColumn(const std::string& line, std::size_t width, const std::
     return padded.substr(0, width) + id;
 }
 
-void appendBirthGroup(Program& p) {
+void appendBirthGroup(OutputContext& p) {
     appendEventOrAlternate(p, p.person.birthText, p.person.christeningText, BIRTH_TAG,
                            CHRISTENING_TAG);
 }
 
-void appendDeathGroup(Program& p) {
+void appendDeathGroup(OutputContext& p) {
     appendEventOrAlternate(p, p.person.deathText, p.person.burialText, DEATH_TAG, BURIAL_TAG);
 }
 
@@ -69,8 +69,9 @@ std::string rinPrefix(int rin) {
     return digits + " ";
 }
 
-void appendEventOrAlternate(Program& p, const std::string& primary, const std::string& alternate,
-                            const std::string& primaryTag, const std::string& alternateTag) {
+void appendEventOrAlternate(OutputContext& p, const std::string& primary,
+                            const std::string& alternate, const std::string& primaryTag,
+                            const std::string& alternateTag) {
     if (!primary.empty()) {
         p.out.outputLine += " " + primaryTag + primary;
     } else if (!alternate.empty()) {
@@ -78,7 +79,7 @@ void appendEventOrAlternate(Program& p, const std::string& primary, const std::s
     }
 }
 
-void appendTextForEvent(Program& p, const std::string& primary, const std::string& alternate,
+void appendTextForEvent(OutputContext& p, const std::string& primary, const std::string& alternate,
                         const std::string& primaryAddition, const std::string& alternateAddition) {
     if (!primary.empty()) {
         p.out.outputLine += primaryAddition;
@@ -87,7 +88,7 @@ void appendTextForEvent(Program& p, const std::string& primary, const std::strin
     }
 }
 
-int appendEventPlace(Program& p, const std::string& primary, const std::string& alternate,
+int appendEventPlace(OutputContext& p, const std::string& primary, const std::string& alternate,
                      const std::string& place1, const std::string& place2,
                      const std::string& altPlace1, const std::string& altPlace2) {
     auto appendPlace = [&p](const std::string& first, const std::string& second) {
@@ -117,25 +118,24 @@ int chosenEventSource(std::string_view primary, std::string_view alternate) {
     return 0;
 }
 
-void appendMrinTag(Program& p) {
+void appendMrinTag(OutputContext& p) {
     p.out.outputLine += mrinTag(p.family.familyMrin);
 }
 
-void buildPersonLine(Program& p) {
+void buildPersonLine(OutputContext& p, int identifyDates) {
     const CurrentIndividual& person = p.person;
-    if (p.settings.includeRin == 1 || isIdentifyTitle(p.out.reportTitle)) {
+    if (p.settings.includeRin || isIdentifyTitle(p.out.reportTitle)) {
         p.out.outputLine = rinPrefix(person.currentRin) + person.currentName;
     } else {
         p.out.outputLine = person.currentName;
     }
 
     if (p.out.reportKind == REPORT_KIND_IDENTIFY) {
-        const int kind = p.identify.identifyDateKind;
-        if (kind != DATES_DEATH) appendBirthGroup(p);
-        if (kind != DATES_BIRTH) appendDeathGroup(p);
+        if (identifyDates != DATES_DEATH) appendBirthGroup(p);
+        if (identifyDates != DATES_BIRTH) appendDeathGroup(p);
     } else if (p.out.reportKind == REPORT_KIND_CHILDREN) {
-        if (p.settings.includeBirthDate == 1) appendBirthGroup(p);
-        if (p.settings.includeDeathDate == 1) appendDeathGroup(p);
+        if (p.settings.includeBirthDate) appendBirthGroup(p);
+        if (p.settings.includeDeathDate) appendDeathGroup(p);
     }
 
     std::string& line = p.out.outputLine;
@@ -149,8 +149,8 @@ void buildPersonLine(Program& p) {
     }
 }
 
-void emitIdentifyLine(Program& p) {
-    buildPersonLine(p);
+void emitIdentifyLine(OutputContext& p, int identifyDates) {
+    buildPersonLine(p, identifyDates);
 
     if (isIdentifyTitle(p.out.reportTitle)) {
         // The individual's own families in chain order; a chain that comes back to a family
@@ -165,24 +165,24 @@ void emitIdentifyLine(Program& p) {
     }
     p.out.statusFlag = 0;
 
-    if (p.settings.includeRin == 0 && isFamilyReportTitle(p.out.reportTitle)) {
+    if (!p.settings.includeRin && isFamilyReportTitle(p.out.reportTitle)) {
         p.out.outputLine = rinPrefix(p.person.currentRin) + p.out.outputLine;
     }
-    if (p.settings.includeIdNumber == 1) {
+    if (p.settings.includeIdNumber) {
         p.out.outputLine =
             withIdColumn(p.out.outputLine, IDENTIFY_ID_COLUMN_START, p.person.currentIdNumber);
     }
     emitLine(p);
 }
 
-void emitLineWithRinTag(Program& p, RinTagOf which) {
-    if (p.settings.includeRin == 1) {
+void emitLineWithRinTag(OutputContext& p, RinTagOf which) {
+    if (p.settings.includeRin) {
         const int rin = which == RinTagOf::Father   ? p.family.fatherRin
                         : which == RinTagOf::Mother ? p.family.motherRin
                                                     : p.person.currentRin;
         p.out.outputLine += " (RIN " + std::to_string(rin) + ")";
     }
-    if (p.settings.includeIdNumber == 1) {
+    if (p.settings.includeIdNumber) {
         p.person.currentIdNumber = collapseBlanks(p.person.currentIdNumber);
         p.out.outputLine =
             withIdColumn(p.out.outputLine, ROOTS_ID_COLUMN_START, p.person.currentIdNumber);

@@ -4,8 +4,8 @@
 #include <span>
 #include <string_view>
 
-#include "core/program.h"
 #include "output/headings.h"
+#include "output/output_context.h"
 #include "output/output_files.h"
 #include "output/output_options.h"
 #include "output/router.h"
@@ -80,7 +80,7 @@ void joinCsvRecord(std::string& record, std::string& field, const ListItemValues
 
 }  // namespace
 
-void emitListLine(Program& p, const ListItemValues& items, int count, int& screenLine,
+void emitListLine(OutputContext& p, const ListItemValues& items, int count, int& screenLine,
                   int& screenPage, int& printerLine, ListLineTexts& texts) {
     const Settings& s = p.settings;
     const HeadingState& h = p.headings;
@@ -102,7 +102,7 @@ void emitListLine(Program& p, const ListItemValues& items, int count, int& scree
     }
     if (s.asciiFileMode > 0)
         writeAsciiLine(p, s.asciiFileMode == ASCII_FILE_80_COLUMNS ? line80 : line130);
-    if (s.spreadsheetFileOn == 1) {
+    if (s.spreadsheetFileOn) {
         if (p.options.utf8) {
             joinCsvRecord(texts.spreadsheet, texts.spreadsheetField, items, h.listOrder130);
         } else {

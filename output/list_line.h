@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 
-struct Program;
+struct OutputContext;
 
 // The values of heading rows 1..11, with the widths of the heading item table (row 12 is blanks).
 using ListItemValues = std::array<std::string, 12>;
@@ -16,5 +16,5 @@ struct ListLineTexts {
 // Shows the 80-column line on the screen (counted on the list's own counters), then, unless the
 // user quit at the pager (reply "Q"), prints it, writes KINSCOPE.OUT and the KINSCOPE.DTA record
 // (with --utf8 a CSV record whose fields are quoted where they hold a comma or a quote).
-void emitListLine(Program& p, const ListItemValues& items, int count, int& screenLine,
+void emitListLine(OutputContext& p, const ListItemValues& items, int count, int& screenLine,
                   int& screenPage, int& printerLine, ListLineTexts& texts);

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/number_text.h"
-#include "core/program.h"
+#include "output/output_context.h"
 #include "paf/date.h"
 #include "paf/loaders.h"
 #include "paf/text.h"
@@ -35,7 +35,7 @@ void appendSpouseText(std::string& column, std::string_view name, std::string_vi
 
 }  // namespace
 
-void marriageColumns(Program& p, int mrin, char sex, MarriageColumns& columns,
+void marriageColumns(OutputContext& p, int mrin, char sex, MarriageColumns& columns,
                      Identity& spouseIdentity) {
     if (mrin <= 0) {
         columns.mrinColumn.clear();
@@ -63,7 +63,7 @@ void marriageColumns(Program& p, int mrin, char sex, MarriageColumns& columns,
     spouse.resize(SPOUSE_COLUMN_WIDTH, ' ');
 }
 
-MarriageColumns marriageColumns(Program& p, int mrin, char sex) {
+MarriageColumns marriageColumns(OutputContext& p, int mrin, char sex) {
     MarriageColumns columns;
     Identity spouse;
     marriageColumns(p, mrin, sex, columns, spouse);

@@ -2,7 +2,7 @@
 // The marriage columns of a Select/Sort list line: MRIN, marriage date and spouse.
 #include <string>
 
-struct Program;
+struct OutputContext;
 struct Identity;
 
 struct MarriageColumns {
@@ -10,7 +10,8 @@ struct MarriageColumns {
     std::string marriageDate;  // 14 characters for a four-digit year
     std::string spouseColumn;  // 30 characters
 };
-MarriageColumns marriageColumns(Program& p, int mrin, char sex);
+MarriageColumns marriageColumns(OutputContext& p, int mrin, char sex);
 // The same into columns the caller keeps; spouse is where the spouse's identity is loaded.
 // Both keep their room from line to line.
-void marriageColumns(Program& p, int mrin, char sex, MarriageColumns& columns, Identity& spouse);
+void marriageColumns(OutputContext& p, int mrin, char sex, MarriageColumns& columns,
+                     Identity& spouse);

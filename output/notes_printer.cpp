@@ -6,7 +6,7 @@
 #include "core/configuration.h"
 #include "core/control.h"
 #include "core/line_input.h"
-#include "core/program.h"
+#include "output/output_context.h"
 #include "output/output_files.h"
 #include "output/router.h"
 #include "paf/notes_reader.h"
@@ -29,7 +29,7 @@ constexpr int EXPLANATION_LAST_TEXT = 140;
 constexpr std::array<const char*, NOTE_SEARCH_STRING_COUNT + 1> ordinalWords = {
     "", "First", "Second", "Third", "Fourth", "Fifth", "Sixth"};
 
-bool containsSearchString(const Program& p, const std::string& line) {
+bool containsSearchString(const OutputContext& p, const std::string& line) {
     for (int i = 1; i <= NOTE_SEARCH_STRING_COUNT; ++i) {
         const std::string& wanted = p.settings.noteSearchStrings[static_cast<std::size_t>(i)];
         // An entry never filled in by the dialog is as good as no string.
@@ -43,7 +43,7 @@ bool containsSearchString(const Program& p, const std::string& line) {
 // note lines follow the switches as report lines do, so that Identify's "print" sends the notes
 // to the printer and the file only, and a search that does not print them does not print them.
 // Note lines never go to KINSCOPE.DTA.
-void printNoteLine(Program& p, std::string line, int& screenLine, int& printerLine) {
+void printNoteLine(OutputContext& p, std::string line, int& screenLine, int& printerLine) {
     if (!line.empty() && line.front() == HIDDEN_MARK) line.erase(0, 1);
     const std::string output = NOTE_INDENT + line;
     Settings& s = p.settings;
@@ -63,7 +63,7 @@ void printNoteLine(Program& p, std::string line, int& screenLine, int& printerLi
 
 }  // namespace
 
-void printNotes(Program& p, int notesRef, int& screenLine, int& printerLine) {
+void printNotes(OutputContext& p, int notesRef, int& screenLine, int& printerLine) {
     if (p.out.reportKind != REPORT_KIND_SELECT_SORT) notesRef = p.db.individual.notesRef;
     NoteLines text(notesChainText(p.db, notesRef));
     const int mode = p.settings.notesMode;
@@ -89,7 +89,7 @@ void printNotes(Program& p, int notesRef, int& screenLine, int& printerLine) {
     }
 }
 
-void chooseNotes(Program& p) {
+void chooseNotes(OutputContext& p) {
     Settings& s = p.settings;
     if (s.notesMode == NOTES_SELECTED || s.notesMode == NOTES_ALL) {
         s.notesMode = NOTES_OFF;

@@ -2,7 +2,7 @@
 
 #include "core/box_characters.h"
 #include "core/number_text.h"
-#include "core/program.h"
+#include "output/output_context.h"
 
 namespace {
 
@@ -139,7 +139,7 @@ constexpr int FIRST_FIXED_ITEM = 5;
 
 }  // namespace
 
-OptionLines buildOptionLines(Program& p) {
+OptionLines buildOptionLines(OutputContext& p) {
     const Settings& s = p.settings;
     OptionLines o;
     o.outputTop = TOP_LEFT + lines(6) + " OUTPUT OPTIONS " + lines(6) + TOP_RIGHT;
@@ -149,11 +149,11 @@ OptionLines buildOptionLines(Program& p) {
 
     const char* labels[] = {
         printerLabel(s.printerMode), fileLabel(s.asciiFileMode),
-        s.spreadsheetFileOn == 1 ? " 3 Save to .dta file ... ON " : " 3 Save (Spreadsheet)...OFF ",
+        s.spreadsheetFileOn ? " 3 Save to .dta file ... ON " : " 3 Save (Spreadsheet)...OFF ",
         notesLabel(s.notesMode)};
     const char* descriptions[] = {
         printerDescription(s.printerMode), fileDescription(s.asciiFileMode),
-        s.spreadsheetFileOn == 1
+        s.spreadsheetFileOn
             ? " Output saved to file for import to LOTUS 1-2-3.   ...appended to KINSCOPE.DTA  "
             : " Output not saved to a file for LOTUS 1-2-3..Press 3 or S or <Enter> to toggle. ",
         notesDescription(s.notesMode)};

@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 
-struct Program;
+struct OutputContext;
 
 struct OptionLines {
     std::string outputTop;                // 30 characters
@@ -16,4 +16,4 @@ struct OptionLines {
     std::array<std::string, 11> descriptions{};      // items 1..10, each cut to 80 characters
 };
 
-OptionLines buildOptionLines(Program& p);
+OptionLines buildOptionLines(OutputContext& p);

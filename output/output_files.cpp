@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "core/program.h"
 #include "core/status_line.h"
+#include "output/output_context.h"
 #include "platform/fatal.h"
 #include "platform/report_encoding.h"
 
@@ -27,13 +27,13 @@ void blankControlBytes(std::string& bytes) {
     }
 }
 
-ReportEncoding encodingOf(const Program& p) {
+ReportEncoding encodingOf(const OutputContext& p) {
     return p.options.utf8 ? ReportEncoding::Utf8 : ReportEncoding::Cp437;
 }
 
 // A file that cannot be used is named on the status line; the run goes on without it.
 // Several at once are named in turn.
-void alert(Program& p, std::string text) {
+void alert(OutputContext& p, std::string text) {
     queueAlert(p, std::move(text));
 }
 
@@ -45,7 +45,7 @@ std::string failureAlert(const char* name, const char* step, const FatalError& e
 
 // False, with the alert shown, when the file cannot be opened, another run holds it, or it
 // holds text of the other encoding (it is then left as it is).
-bool openFile(Program& p, std::unique_ptr<AppendFile>& file, const char* name) {
+bool openFile(OutputContext& p, std::unique_ptr<AppendFile>& file, const char* name) {
     const std::string path = p.settings.outputPath + name;
     try {
         file = p.io.files.openAppend(path, encodingOf(p));
@@ -59,11 +59,14 @@ bool openFile(Program& p, std::unique_ptr<AppendFile>& file, const char* name) {
 
 // A switch that is on always has its file open; opening here keeps that true even when a
 // switch was set without going through the output options. A failure switches it off.
-void writeLine(Program& p, std::unique_ptr<AppendFile>& file, const char* name, int& mode,
+// mode: the file's switch in the settings (the ASCII file's mode or the spreadsheet file's
+// flag), switched off when the file fails.
+template <typename Switch>
+void writeLine(OutputContext& p, std::unique_ptr<AppendFile>& file, const char* name, Switch& mode,
                std::string_view text) {
     try {
         if (!file && !openFile(p, file, name)) {
-            mode = 0;
+            mode = Switch{};
             return;
         }
         // Built in a text kept from line to line: a report writes thousands of lines.
@@ -78,31 +81,35 @@ void writeLine(Program& p, std::unique_ptr<AppendFile>& file, const char* name, 
         }
     } catch (const FatalError& error) {
         file.reset();
-        mode = 0;
+        mode = Switch{};
         alert(p, failureAlert(name, NOT_WRITTEN, error));
     }
 }
 
 // Held-back lines that cannot be written switch their output off, as a failed write does.
-void flushFile(Program& p, std::unique_ptr<AppendFile>& file, const char* name, int& mode) {
+template <typename Switch>
+void flushFile(OutputContext& p, std::unique_ptr<AppendFile>& file, const char* name,
+               Switch& mode) {
     if (!file) return;
     try {
         file->flush();
     } catch (const FatalError& error) {
         file.reset();
-        mode = 0;
+        mode = Switch{};
         alert(p, failureAlert(name, NOT_WRITTEN, error));
     }
 }
 
 // The last lines are written before the file is let go, so a failure is reported.
-void closeFile(Program& p, std::unique_ptr<AppendFile>& file, const char* name, int& mode) {
+template <typename Switch>
+void closeFile(OutputContext& p, std::unique_ptr<AppendFile>& file, const char* name,
+               Switch& mode) {
     flushFile(p, file, name, mode);
     file.reset();
 }
 
 // A printer that fails is let go and switched off; the report goes on without it.
-void printerFailed(Program& p, const FatalError& error) {
+void printerFailed(OutputContext& p, const FatalError& error) {
     p.io.printer.close();
     p.io.printer.setLineWidth(PRINTER_NARROW_WIDTH);
     p.settings.printerMode = 0;
@@ -110,43 +117,43 @@ void printerFailed(Program& p, const FatalError& error) {
 }
 
 // The spool, opened for the last step, had a broken UTF-8 character cut off its end: said once.
-void notePartialCharacterCut(Program& p) {
+void notePartialCharacterCut(OutputContext& p) {
     if (p.io.printer.takePartialCharacterCut())
         alert(p, PRINTER_SPOOL_NAME + std::string(PARTIAL_CUT));
 }
 
 }  // namespace
 
-bool openAsciiFile(Program& p) {
+bool openAsciiFile(OutputContext& p) {
     return openFile(p, p.outputFiles.asciiFile, ASCII_FILE_NAME);
 }
 
-void closeAsciiFile(Program& p) {
+void closeAsciiFile(OutputContext& p) {
     closeFile(p, p.outputFiles.asciiFile, ASCII_FILE_NAME, p.settings.asciiFileMode);
 }
 
-bool openSpreadsheetFile(Program& p) {
+bool openSpreadsheetFile(OutputContext& p) {
     return openFile(p, p.outputFiles.spreadsheetFile, SPREADSHEET_FILE_NAME);
 }
 
-void closeSpreadsheetFile(Program& p) {
+void closeSpreadsheetFile(OutputContext& p) {
     closeFile(p, p.outputFiles.spreadsheetFile, SPREADSHEET_FILE_NAME,
               p.settings.spreadsheetFileOn);
 }
 
-void closeOutputFiles(Program& p) {
+void closeOutputFiles(OutputContext& p) {
     closeAsciiFile(p);
     closeSpreadsheetFile(p);
 }
 
-void flushReportFiles(Program& p) {
+void flushReportFiles(OutputContext& p) {
     flushFile(p, p.outputFiles.asciiFile, ASCII_FILE_NAME, p.settings.asciiFileMode);
     flushFile(p, p.outputFiles.spreadsheetFile, SPREADSHEET_FILE_NAME,
               p.settings.spreadsheetFileOn);
     flushPrinter(p);
 }
 
-void flushPrinter(Program& p) {
+void flushPrinter(OutputContext& p) {
     try {
         p.io.printer.flush();
     } catch (const FatalError& error) {
@@ -154,16 +161,16 @@ void flushPrinter(Program& p) {
     }
 }
 
-void writeAsciiLine(Program& p, std::string_view text) {
+void writeAsciiLine(OutputContext& p, std::string_view text) {
     writeLine(p, p.outputFiles.asciiFile, ASCII_FILE_NAME, p.settings.asciiFileMode, text);
 }
 
-void writeSpreadsheetLine(Program& p, std::string_view text) {
+void writeSpreadsheetLine(OutputContext& p, std::string_view text) {
     writeLine(p, p.outputFiles.spreadsheetFile, SPREADSHEET_FILE_NAME, p.settings.spreadsheetFileOn,
               text);
 }
 
-bool openPrinter(Program& p) {
+bool openPrinter(OutputContext& p) {
     try {
         p.io.printer.open();
     } catch (const FatalError& error) {
@@ -176,7 +183,7 @@ bool openPrinter(Program& p) {
 
 namespace {
 
-void sendToPrinter(Program& p, const std::string& bytes) {
+void sendToPrinter(OutputContext& p, const std::string& bytes) {
     try {
         p.io.printer.send(bytes);
     } catch (const FatalError& error) {
@@ -188,11 +195,11 @@ void sendToPrinter(Program& p, const std::string& bytes) {
 
 }  // namespace
 
-void printLine(Program& p, std::string_view text) {
+void printLine(OutputContext& p, std::string_view text) {
     sendToPrinter(p, reportFileText(text) + LINE_END);
 }
 
-void printFormFeed(Program& p) {
+void printFormFeed(OutputContext& p) {
     sendToPrinter(p, std::string(1, FORM_FEED) + LINE_END);
 }
 

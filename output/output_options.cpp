@@ -6,7 +6,6 @@
 #include "core/bar_menu.h"
 #include "core/configuration.h"
 #include "core/control.h"
-#include "core/program.h"
 #include "core/screen_blocks.h"
 #include "core/status_line.h"
 #include "output/color_change.h"
@@ -14,6 +13,7 @@
 #include "output/help_viewer.h"
 #include "output/notes_printer.h"
 #include "output/option_lines.h"
+#include "output/output_context.h"
 #include "output/output_files.h"
 #include "output/report_headers.h"
 
@@ -85,14 +85,14 @@ std::string fitted(std::string text, int width) {
     return text;
 }
 
-void drawSummary(Program& p) {
+void drawSummary(OutputContext& p) {
     const int bar = p.display.barAttribute;
     const std::string dateLine = " Your Select/Sort/Order options are: " + std::string(10, ' ') +
                                  "Date is " + headerDate(p) + std::string(20, ' ');
     const std::string rows[] = {
         dateLine,
-        " SELECT  " + p.select.selectDescription,
-        " SORT  " + p.select.sortDescription,
+        " SELECT  " + p.headings.selectDescription,
+        " SORT  " + p.headings.sortDescription,
         " ORDER  " + p.headings.headingOrderText,
     };
     int row = SUMMARY_ROW;
@@ -102,7 +102,7 @@ void drawSummary(Program& p) {
 }
 
 // The box of items and the description of the highlighted one.
-void drawMenuBox(Program& p, const OptionLines& lines, int highlighted) {
+void drawMenuBox(OutputContext& p, const OptionLines& lines, int highlighted) {
     const int frame = p.display.menuFrameColor;
     putScreenText(p, BOX_TOP_ROW, BOX_COLUMN, lines.outputTop, frame);
     for (int item = 1; item <= ITEM_COUNT; ++item) {
@@ -122,13 +122,13 @@ void drawMenuBox(Program& p, const OptionLines& lines, int highlighted) {
                   p.display.barAttribute);
 }
 
-void drawMenu(Program& p, const OptionLines& lines, int highlighted) {
+void drawMenu(OutputContext& p, const OptionLines& lines, int highlighted) {
     drawMenuBox(p, lines, highlighted);
     const std::string arrowHint = std::string(" To move highlighted-select-bar use ") + DOWN_ARROW +
                                   " " + UP_ARROW + " keys ";
     putScreenText(p, ARROW_HINT_ROW, ARROW_HINT_COLUMN, arrowHint, HINT_ATTRIBUTE);
     putScreenText(p, LETTER_HINT_ROW, LETTER_HINT_COLUMN, LETTER_HINT, HINT_ATTRIBUTE);
-    if (p.settings.spreadsheetFileOn == 1) {
+    if (p.settings.spreadsheetFileOn) {
         p.display.statusText = SPREADSHEET_WARNING;
         showStatusAlert(p);
     }
@@ -139,7 +139,7 @@ void drawMenu(Program& p, const OptionLines& lines, int highlighted) {
 }
 
 // Reads keys by the bar-menu rules until one names a choice; the arrows move the highlight.
-int readChoice(Program& p, const OptionLines& lines) {
+int readChoice(OutputContext& p, const OptionLines& lines) {
     int highlighted = DEFAULT_ITEM;
     drawMenu(p, lines, highlighted);
     for (;;) {
@@ -160,7 +160,7 @@ int readChoice(Program& p, const OptionLines& lines) {
     }
 }
 
-void showMenuScreen(Program& p, const OptionLines& lines) {
+void showMenuScreen(OutputContext& p, const OptionLines& lines) {
     prepareMenuScreen(p);
     drawSummary(p);
     if (p.settings.notesMode > 0) {
@@ -174,7 +174,7 @@ void showMenuScreen(Program& p, const OptionLines& lines) {
 }
 
 // True for Go with a Select/Sort pending, which the caller runs.
-bool carryOut(Program& p, int choice) {
+bool carryOut(OutputContext& p, int choice) {
     switch (choice) {
         case PRINT:
             togglePrinter(p);
@@ -212,7 +212,7 @@ bool carryOut(Program& p, int choice) {
 
 }  // namespace
 
-void runOutputOptions(Program& p) {
+void runOutputOptions(OutputContext& p) {
     for (;;) {
         const OptionLines lines = buildOptionLines(p);
         showMenuScreen(p, lines);
@@ -223,7 +223,7 @@ void runOutputOptions(Program& p) {
     }
 }
 
-void togglePrinter(Program& p) {
+void togglePrinter(OutputContext& p) {
     int& mode = p.settings.printerMode;
     switch (mode) {
         case OUTPUT_OFF:
@@ -246,7 +246,7 @@ void togglePrinter(Program& p) {
     }
 }
 
-void toggleAsciiFile(Program& p) {
+void toggleAsciiFile(OutputContext& p) {
     int& mode = p.settings.asciiFileMode;
     switch (mode) {
         case OUTPUT_OFF:
@@ -262,11 +262,11 @@ void toggleAsciiFile(Program& p) {
     }
 }
 
-void toggleSpreadsheetFile(Program& p) {
-    if (p.settings.spreadsheetFileOn == 0) {
-        if (openSpreadsheetFile(p)) p.settings.spreadsheetFileOn = 1;
+void toggleSpreadsheetFile(OutputContext& p) {
+    if (!p.settings.spreadsheetFileOn) {
+        if (openSpreadsheetFile(p)) p.settings.spreadsheetFileOn = true;
     } else {
         closeSpreadsheetFile(p);
-        p.settings.spreadsheetFileOn = 0;
+        p.settings.spreadsheetFileOn = false;
     }
 }

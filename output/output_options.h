@@ -1,6 +1,6 @@
 #pragma once
 // The output-options menu and its three toggles.
-struct Program;
+struct OutputContext;
 
 // Values of printerMode and asciiFileMode.
 inline constexpr int OUTPUT_OFF = 0;
@@ -11,8 +11,8 @@ inline constexpr int ASCII_FILE_130_COLUMNS = 2;
 
 // Returns only for Go with a Select/Sort pending: the caller runs it. Every other way out
 // transfers control.
-void runOutputOptions(Program& p);
+void runOutputOptions(OutputContext& p);
 // Each toggle steps its switch to the next state; the menu is then shown again.
-void togglePrinter(Program& p);
-void toggleAsciiFile(Program& p);
-void toggleSpreadsheetFile(Program& p);
+void togglePrinter(OutputContext& p);
+void toggleAsciiFile(OutputContext& p);
+void toggleSpreadsheetFile(OutputContext& p);

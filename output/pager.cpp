@@ -5,8 +5,8 @@
 
 #include "core/configuration.h"
 #include "core/number_text.h"
-#include "core/program.h"
 #include "core/screen_blocks.h"
+#include "output/output_context.h"
 #include "output/prompts.h"
 #include "platform/keyboard.h"
 
@@ -16,7 +16,7 @@ constexpr int BLACK = 0;
 
 // The newest page goes into the history; once all 8 entries hold pages and the newest is
 // shown, the oldest page is dropped to make room.
-void storeScreenPage(Program& p, int count) {
+void storeScreenPage(OutputContext& p, int count) {
     PageHistory& h = p.pages;
     // The oldest page moves to the end, where the newest page is saved over its texts.
     const auto first = h.entries.begin() + 1;
@@ -29,7 +29,7 @@ void storeScreenPage(Program& p, int count) {
                     page.attrs);
 }
 
-void showPrompt(Program& p) {
+void showPrompt(OutputContext& p) {
     const PageHistory& h = p.pages;
     Screen& screen = p.io.screen;
     screen.locate(PAGER_PROMPT_ROW, 1);
@@ -43,7 +43,7 @@ void showPrompt(Program& p) {
 }
 
 // The keys at a stop, until one lets the output go on or quits.
-void answerStop(Program& p, std::string& key) {
+void answerStop(OutputContext& p, std::string& key) {
     PageHistory& h = p.pages;
     for (;;) {
         showPrompt(p);
@@ -70,13 +70,13 @@ void answerStop(Program& p, std::string& key) {
 
 }  // namespace
 
-void showScreenHeading(Program& p) {
+void showScreenHeading(OutputContext& p) {
     p.io.screen.print(p.out.reportKind == REPORT_KIND_SELECT_SORT ? p.headings.heading80
                                                                   : p.out.reportTitle);
     p.io.screen.newLine();
 }
 
-void pageScreen(Program& p, int count, int& /*line*/, int& page, std::string& key) {
+void pageScreen(OutputContext& p, int count, int& /*line*/, int& page, std::string& key) {
     ++page;
     storeScreenPage(p, count);
     answerStop(p, key);
@@ -86,7 +86,7 @@ void pageScreen(Program& p, int count, int& /*line*/, int& page, std::string& ke
     p.io.screen.setBackground(backgroundShowingText(s.textColor, s.backgroundColor));
 }
 
-void showStoredPage(Program& p) {
+void showStoredPage(OutputContext& p) {
     Screen& screen = p.io.screen;
     screen.clear();
     screen.setForeground(p.settings.inputColor);

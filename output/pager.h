@@ -2,7 +2,7 @@
 // The screen pager with its 8-page history.
 #include <string>
 
-struct Program;
+struct OutputContext;
 
 // The pager's prompt pieces, printed on row 24.
 inline constexpr const char* PAGER_RECORDS = " records - ";
@@ -15,7 +15,7 @@ inline constexpr int PAGER_PROMPT_ROW = 24;
 inline constexpr int STORED_PAGE_FIRST_ROW = 2;  // rows 2..23, all 80 columns, are stored
 inline constexpr int STORED_PAGE_ROWS = 22;
 
-void pageScreen(Program& p, int count, int& line, int& page, std::string& key);
-void showStoredPage(Program& p);
+void pageScreen(OutputContext& p, int count, int& line, int& page, std::string& key);
+void showStoredPage(OutputContext& p);
 // Row 1 of every screen page: heading80 for the Select/Sort list, else the report title.
-void showScreenHeading(Program& p);
+void showScreenHeading(OutputContext& p);

@@ -1,6 +1,6 @@
 #include "output/prompts.h"
 
-#include "core/program.h"
+#include "output/output_context.h"
 #include "paf/text.h"
 
 namespace {
@@ -13,7 +13,7 @@ std::string keyUpperCase(std::string_view key) {
     return toUpperCase(key);
 }
 
-void waitForKey(Program& p, std::string& key) {
+void waitForKey(OutputContext& p, std::string& key) {
     Screen& screen = p.io.screen;
     screen.newLine();
     screen.setForeground(p.settings.promptColor);
@@ -23,7 +23,7 @@ void waitForKey(Program& p, std::string& key) {
     screen.setForeground(p.settings.textColor);
 }
 
-void readKey(Program& p) {
+void readKey(OutputContext& p) {
     Screen& screen = p.io.screen;
     int row = screen.cursorRow();
     int column = screen.cursorColumn();
@@ -36,7 +36,7 @@ void readKey(Program& p) {
     screen.setForeground(p.settings.textColor);
 }
 
-void readKeyEcho(Program& p) {
+void readKeyEcho(OutputContext& p) {
     readKey(p);
     // Enter, an extended key or another control key has no character to show: a blank covers
     // the mark instead of a control glyph.

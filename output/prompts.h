@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-struct Program;
+struct OutputContext;
 
 inline constexpr const char* CONTINUE_PROMPT = "Press any key to continue...(Q to Quit)";
 
@@ -11,6 +11,6 @@ inline constexpr const char* CONTINUE_PROMPT = "Press any key to continue...(Q t
 // so its scan code never turns into a letter.
 std::string keyUpperCase(std::string_view key);
 
-void waitForKey(Program& p, std::string& key);
-void readKey(Program& p);      // key, upper case, into reply
-void readKeyEcho(Program& p);  // readKey, then print reply and end the line
+void waitForKey(OutputContext& p, std::string& key);
+void readKey(OutputContext& p);      // key, upper case, into reply
+void readKeyEcho(OutputContext& p);  // readKey, then print reply and end the line

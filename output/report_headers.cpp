@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "core/number_text.h"
-#include "core/program.h"
+#include "output/output_context.h"
 #include "output/output_files.h"
 
 namespace {
@@ -20,21 +20,21 @@ std::string rule(int width) {
 }
 
 // The printer title line of the family reports and Identify, in either width.
-std::string printerTitleLine(Program& p, int page) {
+std::string printerTitleLine(OutputContext& p, int page) {
     return " " + p.out.reportTitle + "  " + p.db.databaseTitle + "  " + headerDate(p) + "   Page " +
            printedNumber(page) + "       " + p.out.subjectName;
 }
 
 }  // namespace
 
-std::string headerDate(Program& p) {
+std::string headerDate(OutputContext& p) {
     CalendarDate d = p.io.clock.today();
     char text[16];
     std::snprintf(text, sizeof text, "%02d-%02d-%04d", d.month, d.day, d.year);
     return text;
 }
 
-void writeReportHeader(Program& p) {
+void writeReportHeader(OutputContext& p) {
     if (p.settings.printerMode > 0) printPageHeader(p, p.out.printerLine, p.out.printerPage);
     if (p.settings.asciiFileMode > 0) {
         writeAsciiLine(p, "");
@@ -45,15 +45,14 @@ void writeReportHeader(Program& p) {
     }
 }
 
-void printPageHeader(Program& p, int& line, int page) {
+void printPageHeader(OutputContext& p, int& line, int page) {
     printLine(p, "");
     printLine(p, "");
     const bool list = p.out.reportKind == REPORT_KIND_SELECT_SORT;
-    const SelectCriteria& s = p.select;
     if (p.settings.printerMode == NARROW_MODE) {
         if (list) {
-            printLine(p, "Select " + s.selectDescription + "     " + headerDate(p));
-            printLine(p, "Sort " + s.sortDescription + "     Page " + printedNumber(page));
+            printLine(p, "Select " + p.headings.selectDescription + "     " + headerDate(p));
+            printLine(p, "Sort " + p.headings.sortDescription + "     Page " + printedNumber(page));
             printLine(p, p.headings.heading80);
             line = LIST_HEADER_LINE;
         } else {
@@ -64,8 +63,8 @@ void printPageHeader(Program& p, int& line, int page) {
     } else if (p.settings.printerMode == WIDE_MODE) {
         // The wide list header leaves out the words "Select " and "Sort ".
         if (list) {
-            printLine(p, s.selectDescription + "     " + headerDate(p));
-            printLine(p, s.sortDescription + "     Page " + printedNumber(page));
+            printLine(p, p.headings.selectDescription + "     " + headerDate(p));
+            printLine(p, p.headings.sortDescription + "     Page " + printedNumber(page));
             printLine(p, p.headings.heading130);
             line = LIST_HEADER_LINE;
         } else {
@@ -76,7 +75,7 @@ void printPageHeader(Program& p, int& line, int page) {
     }
 }
 
-void showListHeading(Program& p, int& line) {
+void showListHeading(OutputContext& p, int& line) {
     Screen& screen = p.io.screen;
     screen.clear();
     screen.setForeground(p.settings.inputColor);
@@ -86,7 +85,7 @@ void showListHeading(Program& p, int& line) {
     line = 1;
 }
 
-void writeListFileHeader(Program& p) {
+void writeListFileHeader(OutputContext& p) {
     const PafDatabase& db = p.db;
     writeAsciiLine(p, " ");
     writeAsciiLine(p, " ");

@@ -2,10 +2,10 @@
 // Report, file and printer page headers.
 #include <string>
 
-struct Program;
+struct OutputContext;
 
-std::string headerDate(Program& p);  // today as mm-dd-yyyy
-void writeReportHeader(Program& p);
-void printPageHeader(Program& p, int& line, int page);
-void showListHeading(Program& p, int& line);
-void writeListFileHeader(Program& p);
+std::string headerDate(OutputContext& p);  // today as mm-dd-yyyy
+void writeReportHeader(OutputContext& p);
+void printPageHeader(OutputContext& p, int& line, int page);
+void showListHeading(OutputContext& p, int& line);
+void writeListFileHeader(OutputContext& p);

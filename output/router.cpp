@@ -1,7 +1,7 @@
 #include "output/router.h"
 
 #include "core/control.h"
-#include "core/program.h"
+#include "output/output_context.h"
 #include "output/output_files.h"
 #include "output/pager.h"
 #include "output/report_headers.h"
@@ -10,17 +10,17 @@ namespace {
 
 constexpr int LAST_KEPT_ROW = STORED_PAGE_FIRST_ROW + STORED_PAGE_ROWS - 1;
 
-bool fileOrPrinterOn(const Program& p) {
+bool fileOrPrinterOn(const OutputContext& p) {
     return p.settings.printerMode > 0 || p.settings.asciiFileMode > 0;
 }
 
 // "Q" at the pager (or left in reply by a prompt) ends the report: nothing more of it runs.
-void abandonOnQuit(const Program& p) {
+void abandonOnQuit(const OutputContext& p) {
     if (p.out.reply == "Q") throw ReturnToTopMenu{};
 }
 
 // The pager stop, then a fresh page below the screen heading.
-void stopAndStartPage(Program& p, int count, int& line, int& page, std::string& key) {
+void stopAndStartPage(OutputContext& p, int count, int& line, int& page, std::string& key) {
     pageScreen(p, count, line, page, key);
     Screen& screen = p.io.screen;
     screen.clear();
@@ -32,7 +32,7 @@ void stopAndStartPage(Program& p, int count, int& line, int& page, std::string& 
 
 }  // namespace
 
-void emitLine(Program& p) {
+void emitLine(OutputContext& p) {
     OutputState& o = p.out;
     if (o.echoToScreen == 1) {
         showCountedLine(p, o.outputLine, o.recordCount, o.screenLine, o.screenPage, o.reply);
@@ -46,7 +46,7 @@ void emitLine(Program& p) {
     o.outputLine.clear();
 }
 
-void emitLineToPrinterAndFile(Program& p) {
+void emitLineToPrinterAndFile(OutputContext& p) {
     OutputState& o = p.out;
     // Identify prints the chosen individual here; these lines are not counted on the page.
     if (p.settings.printerMode > 0) printLine(p, o.outputLine);
@@ -54,7 +54,7 @@ void emitLineToPrinterAndFile(Program& p) {
     o.outputLine.clear();
 }
 
-void emitBlankLine(Program& p) {
+void emitBlankLine(OutputContext& p) {
     OutputState& o = p.out;
     showCountedLine(p, "", o.recordCount, o.screenLine, o.screenPage, o.reply);
     abandonOnQuit(p);
@@ -65,11 +65,12 @@ void emitBlankLine(Program& p) {
     if (p.settings.asciiFileMode > 0) writeAsciiLine(p, "");
 }
 
-void suppressScreenPaging(Program& p) {
+void suppressScreenPaging(OutputContext& p) {
     if (fileOrPrinterOn(p)) p.out.screenLine = SUPPRESSED_SCREEN_LINE;
 }
 
-void countScreenLine(Program& p, int count, int& line, int& page, std::string& key, int rows) {
+void countScreenLine(OutputContext& p, int count, int& line, int& page, std::string& key,
+                     int rows) {
     // A stretch without stops (line below 0) runs for a number of lines, however wide; once the
     // pager counts toward a stop, a line counts the rows it takes.
     line += line < 0 ? 1 : rows;
@@ -77,7 +78,7 @@ void countScreenLine(Program& p, int count, int& line, int& page, std::string& k
     stopAndStartPage(p, count, line, page, key);
 }
 
-void showCountedLine(Program& p, std::string_view text, int count, int& line, int& page,
+void showCountedLine(OutputContext& p, std::string_view text, int count, int& line, int& page,
                      std::string& key) {
     const int rows = screenRows(text.size());
     Screen& screen = p.io.screen;
@@ -95,7 +96,7 @@ void showCountedLine(Program& p, std::string_view text, int count, int& line, in
     countScreenLine(p, count, line, page, key, rows);
 }
 
-void countPrinterLine(Program& p, int& line, int& page) {
+void countPrinterLine(OutputContext& p, int& line, int& page) {
     if (line >= PRINTER_PAGE_LINES) {
         printFormFeed(p);
         ++page;

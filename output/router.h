@@ -4,17 +4,18 @@
 #include <string>
 #include <string_view>
 
-struct Program;
+struct OutputContext;
 
-void emitLine(Program& p);
-void emitLineToPrinterAndFile(Program& p);
-void emitBlankLine(Program& p);
-void suppressScreenPaging(Program& p);
+void emitLine(OutputContext& p);
+void emitLineToPrinterAndFile(OutputContext& p);
+void emitBlankLine(OutputContext& p);
+void suppressScreenPaging(OutputContext& p);
 // The counting steps take their counters in-out, so lists and notes can count on their own.
 // A line counts the screen rows it takes: one for up to 80 characters, two for 81 to 160 ...
-void countScreenLine(Program& p, int count, int& line, int& page, std::string& key, int rows = 1);
+void countScreenLine(OutputContext& p, int count, int& line, int& page, std::string& key,
+                     int rows = 1);
 // Prints a line on the screen, ends it and counts its rows. A line too long for the rows left
 // below the last stop stops the pager first, so none of its rows scrolls away unseen.
-void showCountedLine(Program& p, std::string_view text, int count, int& line, int& page,
+void showCountedLine(OutputContext& p, std::string_view text, int count, int& line, int& page,
                      std::string& key);
-void countPrinterLine(Program& p, int& line, int& page);
+void countPrinterLine(OutputContext& p, int& line, int& page);

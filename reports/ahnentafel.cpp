@@ -4,7 +4,6 @@
 #include "core/control.h"
 #include "core/line_input.h"
 #include "core/number_text.h"
-#include "core/program.h"
 #include "core/status_line.h"
 #include "identify/rin_lookup.h"
 #include "output/format_dialog.h"
@@ -17,6 +16,7 @@
 #include "reports/family_reports.h"
 #include "reports/report_restart.h"
 #include "reports/report_steps.h"
+#include "reports/reports_context.h"
 
 namespace {
 
@@ -35,9 +35,9 @@ constexpr const char* GENERATION_LABEL = "  GENERATION ";
 constexpr int LOOKUP_QUIT = 0, LOOKUP_FORMATS = 4, LOOKUP_HELP = 5;
 
 // Shown once in a run, before the first Ahnentafel.
-void showOneTimeNotice(Program& p) {
+void showOneTimeNotice(ReportsContext& p) {
     ReportState& r = p.reports;
-    if (r.ahnentafelNoticeShown != 0) return;
+    if (r.ahnentafelNoticeShown) return;
     p.io.screen.clear();
     useInputColor(p);
     showNotice(p);
@@ -48,10 +48,10 @@ void showOneTimeNotice(Program& p) {
     p.io.bell.beep();
     waitForKey(p, p.out.reply);  // every key goes on
     clearStatusLine(p);
-    r.ahnentafelNoticeShown = 1;
+    r.ahnentafelNoticeShown = true;
 }
 
-void showIntroduction(Program& p) {
+void showIntroduction(ReportsContext& p) {
     const Settings& s = p.settings;
     p.io.screen.clear();
     writeLine(p);
@@ -80,7 +80,7 @@ void showIntroduction(Program& p) {
 enum class GenerationsAnswer { Count, Restart };
 
 // The generations prompt; asks again (beep) until the answer is a count of 2..14 or a choice.
-GenerationsAnswer askGenerations(Program& p, int& generationCount) {
+GenerationsAnswer askGenerations(ReportsContext& p, int& generationCount) {
     for (;;) {
         writeText(p, GENERATIONS_PROMPT);
         const std::string answer = toUpperCase(textAnswer(askLine(p)));
@@ -90,7 +90,7 @@ GenerationsAnswer askGenerations(Program& p, int& generationCount) {
             writeLine(p, printedNumber(generationCount));
             return GenerationsAnswer::Count;
         }
-        if (answer == "F") runFormatDialogAndRestart(p);
+        if (answer == "F") requestRestartFromFormatDialog(p);
         if (answer == "Q") throw ReturnToTopMenu{};
         if (answer == "H") {
             showHelp(p, REPORT_HELP_PAGE);
@@ -110,19 +110,19 @@ int lastNumberOf(int generationCount) {
 }
 
 // The RIN lookup until the user has a RIN to type; help brings the menu back.
-void lookUpStart(Program& p) {
+void lookUpStart(ReportsContext& p) {
     for (;;) {
         writeLine(p);
         const int choice = rinLookupMenu(p);
         if (choice == LOOKUP_QUIT) throw ReturnToTopMenu{};
-        if (choice == LOOKUP_FORMATS) runFormatDialogAndRestart(p);
+        if (choice == LOOKUP_FORMATS) requestRestartFromFormatDialog(p);
         if (choice != LOOKUP_HELP) return;
         showHelp(p, LOOKUP_HELP_PAGE);
         p.io.screen.clear();
     }
 }
 
-void emitGenerationHeader(Program& p, int generationNumber) {
+void emitGenerationHeader(ReportsContext& p, int generationNumber) {
     const std::string rule(GENERATION_RULE_LENGTH, '=');
     emitText(p, "");
     emitText(p, rule + GENERATION_LABEL + numberText(generationNumber) + "  " + rule);
@@ -130,7 +130,7 @@ void emitGenerationHeader(Program& p, int generationNumber) {
 
 // Breadth-first over the numbers: the parents of number n become 2n and 2n + 1, so an
 // ancestor reached by two lines of descent is listed under each of his numbers.
-void walkAncestors(Program& p, int lastNumber) {
+void walkAncestors(ReportsContext& p, int lastNumber) {
     auto& rins = p.reports.ancestorRins;
     for (int n = 1; n <= lastNumber; ++n) rins[n] = 0;
     if (p.settings.printerMode > 0) suppressScreenPaging(p);
@@ -160,7 +160,7 @@ void walkAncestors(Program& p, int lastNumber) {
 
 }  // namespace
 
-void runAhnentafel(Program& p) {
+void runAhnentafel(ReportsContext& p) {
     for (;;) {
         showOneTimeNotice(p);
         showIntroduction(p);

@@ -5,13 +5,13 @@
 
 #include "core/line_input.h"
 #include "core/number_text.h"
-#include "core/program.h"
 #include "output/line_formats.h"
 #include "output/router.h"
 #include "paf/date.h"
 #include "paf/names.h"
 #include "paf/text.h"
 #include "reports/report_steps.h"
+#include "reports/reports_context.h"
 
 namespace {
 
@@ -68,25 +68,25 @@ bool isEvenOrFirst(int number) {
 }
 
 // Birth and death in their short forms; the death part depends on what the birth showed.
-void appendLifeDates(Program& p) {
+void appendLifeDates(ReportsContext& p) {
     const Settings& s = p.settings;
     CurrentIndividual& c = p.person;
     std::string& line = p.out.outputLine;
     std::string shortBirth;
-    if (s.includeBirthDate == 1) {
+    if (s.includeBirthDate) {
         const ChosenEvent birth = chooseEventText(c.birthText, c.christeningText);
         shortBirth = birth.text.empty() ? "" : compactDateText(birth.text);
         if (!shortBirth.empty()) line += BIRTH_GAP + shortBirth;
         if (birth.source == ALTERNATE_USED) line += STAND_IN_MARK;
     }
-    if (s.includeDeathDate == 1) {
+    if (s.includeDeathDate) {
         const ChosenEvent death = chooseEventText(c.deathText, c.burialText);
         const std::string shortDeath = death.text.empty() ? "" : compactDateText(death.text);
         if (!shortDeath.empty()) {
-            line += (s.includeBirthDate == 1 && !shortBirth.empty() ? DEATH_AFTER_BIRTH
-                                                                    : DEATH_WITHOUT_BIRTH) +
+            line += (s.includeBirthDate && !shortBirth.empty() ? DEATH_AFTER_BIRTH
+                                                               : DEATH_WITHOUT_BIRTH) +
                     shortDeath;
-        } else if (s.includeBirthDate == 1 && !shortBirth.empty() &&
+        } else if (s.includeBirthDate && !shortBirth.empty() &&
                    lastFourAsNumber(shortBirth) < OPEN_DEATH_BEFORE_YEAR) {
             line += OPEN_DEATH;
         }
@@ -94,7 +94,7 @@ void appendLifeDates(Program& p) {
     }
 }
 
-void appendMarriageDate(Program& p) {
+void appendMarriageDate(ReportsContext& p) {
     readMarriage(p.db, p.person.currentMrin);
     const PafDate marriage = decodePafDate('m', p.db.marriage.marriageDate);
     std::string shortMarriage =
@@ -108,21 +108,21 @@ void appendMarriageDate(Program& p) {
     if (dated && qualifier < std::size(QUALIFIER_LETTERS)) line += QUALIFIER_LETTERS[qualifier];
 }
 
-void emitMainLine(Program& p, int number) {
+void emitMainLine(ReportsContext& p, int number) {
     const Settings& s = p.settings;
     CurrentIndividual& c = p.person;
     std::string& line = p.out.outputLine;
     line = rightAligned(number, NUMBER_WIDTH) + " " + c.currentName;
-    if (s.includeRin == 1) line += RIN_MARK + std::to_string(c.currentRin);
+    if (s.includeRin) line += RIN_MARK + std::to_string(c.currentRin);
     appendLifeDates(p);
     // The mother (odd number) carries the couple's MRIN, the father (even) its date.
-    if (s.includeMrin == 1 && isOddOrFirst(number) && c.currentMrin != 0) {
+    if (s.includeMrin && isOddOrFirst(number) && c.currentMrin != 0) {
         line += MRIN_LABEL + numberText(c.currentMrin);
     }
-    if (s.includeMarriageDate == 1 && isEvenOrFirst(number) && c.currentMrin != 0) {
+    if (s.includeMarriageDate && isEvenOrFirst(number) && c.currentMrin != 0) {
         appendMarriageDate(p);
     }
-    if (s.includeIdNumber == 1) {
+    if (s.includeIdNumber) {
         c.currentIdNumber = collapseBlanks(c.currentIdNumber);
         if (!c.currentIdNumber.empty() && c.currentIdNumber != " ")
             line += ID_LABEL + c.currentIdNumber;
@@ -132,7 +132,7 @@ void emitMainLine(Program& p, int number) {
 
 // One event place line: the place of the event or its stand-in, behind the prefix of the one
 // used; `emptyForms` are the collapsed lines that mean no place at all.
-void emitPlaceLine(Program& p, const std::string& primary, const std::string& alternate,
+void emitPlaceLine(ReportsContext& p, const std::string& primary, const std::string& alternate,
                    const std::string& place1, const std::string& place2,
                    const std::string& altPlace1, const std::string& altPlace2, bool commaMeansEmpty,
                    const char* primaryPrefix, const char* alternatePrefix) {
@@ -149,7 +149,7 @@ void emitPlaceLine(Program& p, const std::string& primary, const std::string& al
     emitLine(p);
 }
 
-void emitMarriagePlaceLine(Program& p) {
+void emitMarriagePlaceLine(ReportsContext& p) {
     readMarriage(p.db, p.person.currentMrin);
     const PlaceLines place = placeLines(p.db, p.db.marriage.marriagePlaceRefs);
     std::string line = place.line1;
@@ -159,7 +159,7 @@ void emitMarriagePlaceLine(Program& p) {
     emitText(p, MARRIAGE_PLACE_PREFIX + line);
 }
 
-void emitPlaceLines(Program& p, int number) {
+void emitPlaceLines(ReportsContext& p, int number) {
     const CurrentIndividual& c = p.person;
     emitPlaceLine(p, c.birthText, c.christeningText, c.birthPlace1, c.birthPlace2,
                   c.christeningPlace1, c.christeningPlace2, true, BIRTH_PLACE_PREFIX,
@@ -172,9 +172,9 @@ void emitPlaceLines(Program& p, int number) {
 
 }  // namespace
 
-void emitAncestorLines(Program& p, int number) {
+void emitAncestorLines(ReportsContext& p, int number) {
     emitMainLine(p, number);
-    if (p.settings.includePlace == 1) emitPlaceLines(p, number);
+    if (p.settings.includePlace) emitPlaceLines(p, number);
     printNotesOfLoaded(p);
     // Nothing of this ancestor's dates is left for the next one.
     CurrentIndividual& c = p.person;

@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "core/program.h"
 #include "output/line_formats.h"
 #include "output/router.h"
 #include "reports/report_steps.h"
+#include "reports/reports_context.h"
 
 namespace {
 
@@ -45,20 +45,20 @@ PersonEvents eventsOf(const CurrentIndividual& c) {
             c.deathPlace1, c.deathPlace2,     c.burialPlace1,      c.burialPlace2};
 }
 
-void appendBirth(Program& p, const PersonEvents& e) {
+void appendBirth(ReportsContext& p, const PersonEvents& e) {
     appendEventOrAlternate(p, e.birth, e.christening, BIRTH_LINE_TAG, CHRISTENING_LINE_TAG);
 }
 
-void appendDeath(Program& p, const PersonEvents& e) {
+void appendDeath(ReportsContext& p, const PersonEvents& e) {
     appendEventOrAlternate(p, e.death, e.burial, DEATH_LINE_TAG, BURIAL_LINE_TAG);
 }
 
-void appendBirthPlace(Program& p, const PersonEvents& e) {
+void appendBirthPlace(ReportsContext& p, const PersonEvents& e) {
     appendEventPlace(p, e.birth, e.christening, e.birthPlace1, e.birthPlace2, e.christeningPlace1,
                      e.christeningPlace2);
 }
 
-void appendDeathPlace(Program& p, const PersonEvents& e) {
+void appendDeathPlace(ReportsContext& p, const PersonEvents& e) {
     appendEventPlace(p, e.death, e.burial, e.deathPlace1, e.deathPlace2, e.burialPlace1,
                      e.burialPlace2);
 }
@@ -69,12 +69,12 @@ bool hasDeath(const PersonEvents& e) {
 
 }  // namespace
 
-void printSubjectEvents(Program& p) {
+void printSubjectEvents(ReportsContext& p) {
     const PersonEvents e = eventsOf(p.person);
-    const bool blanks = p.reports.printBlanks == 1;
+    const bool blanks = p.reports.printBlanks;
     std::string& line = p.out.outputLine;
     // The subject's birth line is never left out, whatever printBlanks says.
-    if (p.settings.includePlace == 1) {
+    if (p.settings.includePlace) {
         appendBirth(p, e);
         appendBirthPlace(p, e);
         if (line.empty()) line = NO_BIRTH_LINE;
@@ -98,11 +98,11 @@ void printSubjectEvents(Program& p) {
     emitLine(p);
 }
 
-void printAncestorEvents(Program& p, Partner partner) {
+void printAncestorEvents(ReportsContext& p, Partner partner) {
     const PersonEvents e = eventsOf(p.family, partner);
-    const bool blanks = p.reports.printBlanks == 1;
+    const bool blanks = p.reports.printBlanks;
     std::string& line = p.out.outputLine;
-    if (p.settings.includePlace == 1) {
+    if (p.settings.includePlace) {
         appendBirth(p, e);
         appendBirthPlace(p, e);
         if (!line.empty()) {

@@ -1,12 +1,12 @@
 #pragma once
 // The event lines of the roots listings and the picture label: the subject's own birth and
 // death, and those of one partner of the current family.
-struct Program;
+struct ReportsContext;
 
 enum class Partner { Father, Mother };
 
 // The subject just loaded, with places or without as includePlace says.
-void printSubjectEvents(Program& p);
+void printSubjectEvents(ReportsContext& p);
 // One partner of the family last loaded (loadFamily), in the form with places when
-// includePlace is 1, else without; missing data show as empty tags when printBlanks is 1.
-void printAncestorEvents(Program& p, Partner partner);
+// includePlace is set, else without; missing data show as empty tags when printBlanks is set.
+void printAncestorEvents(ReportsContext& p, Partner partner);

@@ -3,7 +3,6 @@
 #include "core/configuration.h"
 #include "core/control.h"
 #include "core/number_text.h"
-#include "core/program.h"
 #include "core/status_line.h"
 #include "identify/rin_lookup.h"
 #include "output/format_dialog.h"
@@ -16,6 +15,7 @@
 #include "reports/family_reports.h"
 #include "reports/report_restart.h"
 #include "reports/report_steps.h"
+#include "reports/reports_context.h"
 
 namespace {
 
@@ -39,7 +39,7 @@ constexpr const char* CHILDREN_LEFT_OUT =
 constexpr const char* GRANDCHILDREN_LEFT_OUT =
     "        ... more grandchildren than the report can hold were left out";
 
-void showIntroduction(Program& p) {
+void showIntroduction(ReportsContext& p) {
     const Settings& s = p.settings;
     p.io.screen.clear();
     useTextColor(p);
@@ -59,15 +59,15 @@ void showIntroduction(Program& p) {
     p.out.reportTitle = REPORT_TITLE;
 }
 
-void lookUpStart(Program& p) {
+void lookUpStart(ReportsContext& p) {
     for (;;) {
         const int choice = rinLookupMenu(p);
         if (p.out.statusFlag == GO_TO_FORMATS) {
             p.out.statusFlag = 0;
-            runFormatDialogAndRestart(p);
+            requestRestartFromFormatDialog(p);
         }
         if (choice == LOOKUP_QUIT) throw ReturnToTopMenu{};
-        if (choice == LOOKUP_FORMATS) runFormatDialogAndRestart(p);
+        if (choice == LOOKUP_FORMATS) requestRestartFromFormatDialog(p);
         if (choice != LOOKUP_HELP) return;
         showHelp(p, LOOKUP_HELP_PAGE);
         p.io.screen.clear();
@@ -75,13 +75,13 @@ void lookUpStart(Program& p) {
 }
 
 // Counts the person of a line and prints his or her notes.
-void emitPersonLine(Program& p, const std::string& line, int rin) {
+void emitPersonLine(ReportsContext& p, const std::string& line, int rin) {
     emitText(p, line);
     ++p.out.recordCount;
     printNotesOf(p, rin);
 }
 
-void printTables(Program& p, const ChildrenTables& t, const std::string& subjectLine,
+void printTables(ReportsContext& p, const ChildrenTables& t, const std::string& subjectLine,
                  int subjectRin, char subjectSex, const std::string& startPersonName) {
     p.io.screen.clear();
     useTextColor(p);
@@ -119,7 +119,7 @@ void printTables(Program& p, const ChildrenTables& t, const std::string& subject
 
 }  // namespace
 
-void runChildrenReport(Program& p) {
+void runChildrenReport(ReportsContext& p) {
     for (;;) {
         showIntroduction(p);
         lookUpStart(p);

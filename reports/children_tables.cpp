@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "core/number_text.h"
-#include "core/program.h"
 #include "output/line_formats.h"
 #include "paf/date.h"
 #include "paf/loaders.h"
 #include "reports/link_trail.h"
 #include "reports/report_steps.h"
+#include "reports/reports_context.h"
 
 namespace {
 
@@ -16,7 +16,7 @@ constexpr const char* MRIN_TAG_START = "(MRIN ";
 constexpr const char* MRIN_TAG_END = ")";
 constexpr const char* MARRIAGE_TAG_LEAD = "  ";
 
-std::string personLineOf(Program& p, int rin) {
+std::string personLineOf(ReportsContext& p, int rin) {
     p.person.currentRin = rin;
     loadIndividual(p.paf());
     buildPersonLine(p);
@@ -25,16 +25,16 @@ std::string personLineOf(Program& p, int rin) {
     return line;
 }
 
-std::string familyHead(Program& p, int mrin, const std::string& marriageText) {
+std::string familyHead(ReportsContext& p, int mrin, const std::string& marriageText) {
     std::string head;
-    if (p.settings.includeMrin == 1) head = MRIN_TAG_START + numberText(mrin) + MRIN_TAG_END;
-    if (p.settings.includeMarriageDate == 1)
+    if (p.settings.includeMrin) head = MRIN_TAG_START + numberText(mrin) + MRIN_TAG_END;
+    if (p.settings.includeMarriageDate)
         head += MARRIAGE_TAG_LEAD + std::string(MARRIAGE_TAG) + marriageText;
     return head;
 }
 
 // The grandchildren from every family of one child, each family's in reverse chain order.
-void gatherGrandchildren(Program& p, ChildrenTables& t, int childOwnMrin, char childSex) {
+void gatherGrandchildren(ReportsContext& p, ChildrenTables& t, int childOwnMrin, char childSex) {
     LinkTrail families;
     for (int mrin = childOwnMrin; families.follow(mrin);) {
         readMarriage(p.db, mrin);
@@ -60,7 +60,7 @@ void gatherGrandchildren(Program& p, ChildrenTables& t, int childOwnMrin, char c
     }
 }
 
-void gatherFamily(Program& p, ChildrenTables& t, int f, int mrin, char subjectSex) {
+void gatherFamily(ReportsContext& p, ChildrenTables& t, int f, int mrin, char subjectSex) {
     readMarriage(p.db, mrin);
     const MarriageRecord family = p.db.marriage;
     t.familyHeads[f] = familyHead(p, mrin, decodePafDate('m', family.marriageDate).text);
@@ -87,7 +87,7 @@ void gatherFamily(Program& p, ChildrenTables& t, int f, int mrin, char subjectSe
 
 }  // namespace
 
-ChildrenTables gatherChildren(Program& p, int ownMrin, char subjectSex) {
+ChildrenTables gatherChildren(ReportsContext& p, int ownMrin, char subjectSex) {
     ChildrenTables t;
     const char chainSex = subjectSex == 'M' ? 'M' : 'F';
     LinkTrail families;

@@ -4,7 +4,7 @@
 #include <array>
 #include <string>
 
-struct Program;
+struct ReportsContext;
 
 inline constexpr int MAX_FAMILIES = 10;
 inline constexpr int MAX_CHILDREN = 20;  // of one family
@@ -30,4 +30,4 @@ struct ChildrenTables {
 // subjectSex; any code but "M" counts as a woman). Person lines are built with buildPersonLine.
 // Children of a family are stored in the reverse of their chain order, and so are the
 // grandchildren of each of a child's families.
-ChildrenTables gatherChildren(Program& p, int ownMrin, char subjectSex);
+ChildrenTables gatherChildren(ReportsContext& p, int ownMrin, char subjectSex);

@@ -1,9 +1,9 @@
 #include "reports/parents_chart.h"
 
-#include "core/program.h"
 #include "output/line_formats.h"
 #include "output/router.h"
 #include "reports/report_steps.h"
+#include "reports/reports_context.h"
 
 namespace {
 
@@ -42,15 +42,16 @@ std::string blanks(std::size_t n) {
 }
 
 // What appendEventOrAlternate makes of an empty line.
-std::string eventPart(Program& p, const std::string& primary, const std::string& alternate,
+std::string eventPart(ReportsContext& p, const std::string& primary, const std::string& alternate,
                       const std::string& primaryTag, const std::string& alternateTag) {
     p.out.outputLine.clear();
     appendEventOrAlternate(p, primary, alternate, primaryTag, alternateTag);
     return std::move(p.out.outputLine);
 }
 
-std::string textForEvent(Program& p, const std::string& primary, const std::string& alternate,
-                         const std::string& primaryAddition, const std::string& alternateAddition) {
+std::string textForEvent(ReportsContext& p, const std::string& primary,
+                         const std::string& alternate, const std::string& primaryAddition,
+                         const std::string& alternateAddition) {
     p.out.outputLine.clear();
     appendTextForEvent(p, primary, alternate, primaryAddition, alternateAddition);
     return std::move(p.out.outputLine);
@@ -62,7 +63,7 @@ bool hasBirthOrChristening(const ChartPerson& person) {
 
 // A place row: the left person's place of birth (or christening) padded to `right`, then the
 // right person's; without a left birth or christening the right place stands alone at `right`.
-std::string placeRow(Program& p, const ChartPerson& left, const ChartPerson& right,
+std::string placeRow(ReportsContext& p, const ChartPerson& left, const ChartPerson& right,
                      const std::string& indent, std::size_t rightColumn, bool firstPlace) {
     const std::string& leftBirth = firstPlace ? left.birthPlace1 : left.birthPlace2;
     const std::string& leftChristening =
@@ -80,11 +81,11 @@ std::string placeRow(Program& p, const ChartPerson& left, const ChartPerson& rig
            textForEvent(p, right.birthText, right.christeningText, rightBirth, rightChristening);
 }
 
-void emitIfNotEmpty(Program& p, const std::string& line) {
+void emitIfNotEmpty(ReportsContext& p, const std::string& line) {
     if (!line.empty()) emitText(p, line);
 }
 
-void emitPlaceRows(Program& p, const ChartPerson& left, const ChartPerson& right,
+void emitPlaceRows(ReportsContext& p, const ChartPerson& left, const ChartPerson& right,
                    const std::string& indent, std::size_t rightColumn) {
     emitIfNotEmpty(p, placeRow(p, left, right, indent, rightColumn, true));
     emitIfNotEmpty(p, placeRow(p, left, right, indent, rightColumn, false));
@@ -92,7 +93,7 @@ void emitPlaceRows(Program& p, const ChartPerson& left, const ChartPerson& right
 
 // A grandparents' event row; the paternal death shows only after a paternal birth or
 // christening.
-std::string eventRow(Program& p, const ChartPerson& left, const ChartPerson& right,
+std::string eventRow(ReportsContext& p, const ChartPerson& left, const ChartPerson& right,
                      const RowLayout& row) {
     if (!hasBirthOrChristening(left)) {
         const std::string at = blanks(row.eventRight);
@@ -117,7 +118,7 @@ std::string eventRow(Program& p, const ChartPerson& left, const ChartPerson& rig
     return line.substr(0, LINE_LIMIT);
 }
 
-void emitPersonRows(Program& p, const ChartPerson& left, const ChartPerson& right,
+void emitPersonRows(ReportsContext& p, const ChartPerson& left, const ChartPerson& right,
                     const RowLayout& row) {
     emitText(p, pad(row.placeIndent + left.name, row.placeRight) + right.name);
     emitText(p, eventRow(p, left, right, row));
@@ -154,7 +155,7 @@ GrandparentCouple coupleOf(const CurrentFamily& f) {
     return c;
 }
 
-void emitParentLines(Program& p, const GrandparentCouple& parents) {
+void emitParentLines(ReportsContext& p, const GrandparentCouple& parents) {
     const ChartPerson& father = parents.grandfather;
     const ChartPerson& mother = parents.grandmother;
     emitText(
@@ -178,7 +179,7 @@ void emitParentLines(Program& p, const GrandparentCouple& parents) {
     emitText(p, "");
 }
 
-void emitGrandparentLines(Program& p, const GrandparentCouple& paternal,
+void emitGrandparentLines(ReportsContext& p, const GrandparentCouple& paternal,
                           const GrandparentCouple& maternal) {
     emitText(p, GRANDPARENTS_HEADING);
     emitPersonRows(p, paternal.grandfather, maternal.grandfather, GRANDFATHER_ROW);

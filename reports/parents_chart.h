@@ -3,7 +3,7 @@
 // by side, and below them the two grandparent couples side by side.
 #include <string>
 
-struct Program;
+struct ReportsContext;
 struct CurrentFamily;
 
 struct ChartPerson {
@@ -24,7 +24,7 @@ GrandparentCouple coupleOf(const CurrentFamily& family);
 std::string pad(const std::string& text, std::size_t n);
 
 // The parents' lines: heading, names, birth and death, the two place lines, an empty line.
-void emitParentLines(Program& p, const GrandparentCouple& parents);
+void emitParentLines(ReportsContext& p, const GrandparentCouple& parents);
 // The grandparents' lines: the paternal couple on the left, the maternal couple on the right.
-void emitGrandparentLines(Program& p, const GrandparentCouple& paternal,
+void emitGrandparentLines(ReportsContext& p, const GrandparentCouple& paternal,
                           const GrandparentCouple& maternal);

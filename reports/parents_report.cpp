@@ -2,7 +2,6 @@
 
 #include "core/configuration.h"
 #include "core/control.h"
-#include "core/program.h"
 #include "core/status_line.h"
 #include "identify/rin_lookup.h"
 #include "output/format_dialog.h"
@@ -13,6 +12,7 @@
 #include "reports/parents_chart.h"
 #include "reports/report_restart.h"
 #include "reports/report_steps.h"
+#include "reports/reports_context.h"
 
 namespace {
 
@@ -25,7 +25,7 @@ constexpr const char* SUBJECT_INDENT = "                             ";  // 29 b
 constexpr const char* PARENTS_NOT_FOUND = " ---> Parents not found!!";
 constexpr const char* GRANDPARENTS_NOT_FOUND = "--> Grandparents not found!!";
 
-void showIntroduction(Program& p) {
+void showIntroduction(ReportsContext& p) {
     p.io.screen.clear();
     useTextColor(p);
     showTextLines(p, INTRO_FIRST, INTRO_LAST);
@@ -38,7 +38,7 @@ void showIntroduction(Program& p) {
     p.out.echoToPrinter = 1;
 }
 
-void lookUpStart(Program& p) {
+void lookUpStart(ReportsContext& p) {
     for (;;) {
         const int choice = rinLookupMenu(p);
         if (p.out.statusFlag == ABANDON) {
@@ -47,10 +47,10 @@ void lookUpStart(Program& p) {
         }
         if (p.out.statusFlag == GO_TO_FORMATS) {
             p.out.statusFlag = 0;
-            runFormatDialogAndRestart(p);
+            requestRestartFromFormatDialog(p);
         }
         if (choice == LOOKUP_QUIT) throw ReturnToTopMenu{};
-        if (choice == LOOKUP_FORMATS) runFormatDialogAndRestart(p);
+        if (choice == LOOKUP_FORMATS) requestRestartFromFormatDialog(p);
         if (choice != LOOKUP_HELP) return;
         showHelp(p, LOOKUP_HELP_PAGE);
         p.io.screen.clear();
@@ -58,14 +58,14 @@ void lookUpStart(Program& p) {
 }
 
 // The parents of the individual `rin`, or an empty couple when none are recorded.
-GrandparentCouple parentsOf(Program& p, int rin) {
+GrandparentCouple parentsOf(ReportsContext& p, int rin) {
     p.person.currentRin = rin;
     if (!loadParents(p.paf())) return {};
     return coupleOf(p.family);
 }
 
 // The chart of the subject just confirmed; the two messages go to the screen only.
-void printChart(Program& p) {
+void printChart(ReportsContext& p) {
     emitText(p, SUBJECT_INDENT + std::string("Parents of:"));
     emitText(p, SUBJECT_INDENT + p.person.currentName);
     emitText(p, " ");
@@ -88,7 +88,7 @@ void printChart(Program& p) {
 
 }  // namespace
 
-void runParentsReport(Program& p) {
+void runParentsReport(ReportsContext& p) {
     for (;;) {
         showIntroduction(p);
         lookUpStart(p);

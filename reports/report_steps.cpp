@@ -1,6 +1,5 @@
 #include "reports/report_steps.h"
 
-#include "core/program.h"
 #include "core/status_line.h"
 #include "output/notes_printer.h"
 #include "output/output_files.h"
@@ -8,39 +7,40 @@
 #include "output/prompts.h"
 #include "output/router.h"
 #include "paf/loaders.h"
+#include "reports/reports_context.h"
 
 namespace {
 // statusFlag before the last pager stop: the prompt then says there is no more.
 constexpr int NO_MORE_OUTPUT = -1;
 }  // namespace
 
-void writeText(Program& p, const std::string& text) {
+void writeText(ReportsContext& p, const std::string& text) {
     p.io.screen.print(text);
 }
 
-void writeLine(Program& p, const std::string& text) {
+void writeLine(ReportsContext& p, const std::string& text) {
     p.io.screen.print(text);
     p.io.screen.newLine();
 }
 
-void useTextColor(Program& p) {
+void useTextColor(ReportsContext& p) {
     p.io.screen.setForeground(p.settings.textColor);
 }
 
-void useInputColor(Program& p) {
+void useInputColor(ReportsContext& p) {
     p.io.screen.setForeground(p.settings.inputColor);
 }
 
-void emitText(Program& p, const std::string& text) {
+void emitText(ReportsContext& p, const std::string& text) {
     p.out.outputLine = text;
     emitLine(p);
 }
 
-bool isIndividual(const Program& p, int rin) {
+bool isIndividual(const ReportsContext& p, int rin) {
     return rin >= 1 && rin <= p.db.individualCount;
 }
 
-std::string showRunningTitle(Program& p, const std::string& notesSuffix) {
+std::string showRunningTitle(ReportsContext& p, const std::string& notesSuffix) {
     std::string name = p.person.currentName;
     p.display.statusText = p.out.reportTitle + OF_TEXT + name;
     if (p.settings.notesMode > 0) p.display.statusText += notesSuffix;
@@ -48,23 +48,23 @@ std::string showRunningTitle(Program& p, const std::string& notesSuffix) {
     return name;
 }
 
-void showClosingTitle(Program& p, const std::string& name, const std::string& ending) {
+void showClosingTitle(ReportsContext& p, const std::string& name, const std::string& ending) {
     p.display.statusText = p.out.reportTitle + OF_TEXT + name + ending;
     showStatusAlert(p);
 }
 
-void printNotesOfLoaded(Program& p) {
+void printNotesOfLoaded(ReportsContext& p) {
     if (p.settings.notesMode > 0) printNotes(p, 0, p.out.screenLine, p.out.printerLine);
 }
 
-void printNotesOf(Program& p, int rin) {
+void printNotesOf(ReportsContext& p, int rin) {
     if (p.settings.notesMode <= 0) return;
     p.person.currentRin = rin;
     loadIndividual(p.paf());
     printNotesOfLoaded(p);
 }
 
-void finalStop(Program& p) {
+void finalStop(ReportsContext& p) {
     OutputState& o = p.out;
     if (o.screenPage > 1) {
         o.statusFlag = NO_MORE_OUTPUT;
@@ -74,6 +74,6 @@ void finalStop(Program& p) {
     }
 }
 
-void ejectPrinterPage(Program& p) {
+void ejectPrinterPage(ReportsContext& p) {
     if (p.settings.printerMode > 0) printFormFeed(p);
 }

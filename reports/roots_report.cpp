@@ -3,7 +3,6 @@
 #include "core/configuration.h"
 #include "core/control.h"
 #include "core/line_input.h"
-#include "core/program.h"
 #include "core/status_line.h"
 #include "identify/rin_lookup.h"
 #include "output/format_dialog.h"
@@ -19,6 +18,7 @@
 #include "reports/link_trail.h"
 #include "reports/report_restart.h"
 #include "reports/report_steps.h"
+#include "reports/reports_context.h"
 #include "reports/roots_number.h"
 
 namespace {
@@ -50,7 +50,7 @@ bool isQuit(const std::string& key) {
 }
 
 // The first question: father roots, mother roots or a picture label.
-char askListing(Program& p) {
+char askListing(ReportsContext& p) {
     for (;;) {
         p.io.screen.clear();
         useTextColor(p);
@@ -80,7 +80,7 @@ char askListing(Program& p) {
     }
 }
 
-void showSettings(Program& p) {
+void showSettings(ReportsContext& p) {
     const Settings& s = p.settings;
     writeLine(p, p.out.reportTitle);
     showFormatSummary(p);
@@ -89,22 +89,22 @@ void showSettings(Program& p) {
     showIncludeLine(p, s.includePlace, "Places");
     showIncludeLine(p, s.includeIdNumber, "ID NUM");
     showIncludeLine(p, s.notesMode, "NOTES");
-    writeLine(p, std::string("    Blanks ") + (p.reports.printBlanks == 1 ? "will" : "will not") +
+    writeLine(p, std::string("    Blanks ") + (p.reports.printBlanks ? "will" : "will not") +
                      " be printed for missing /b/d/m/ data ... TO CHANGE PRESS B");
     writeLine(p);
 }
 
 // The settings screen and, for the roots, the numbering question; returns once they are set.
-void askSettings(Program& p, RootsRun& run) {
+void askSettings(ReportsContext& p, RootsRun& run) {
     for (;;) {
         showSettings(p);
         useInputColor(p);
         waitForKey(p, p.out.reply);
         const std::string key = p.out.reply;
         if (key == "Q") throw ReturnToTopMenu{};
-        if (key == "F") runFormatDialogAndRestart(p);
+        if (key == "F") requestRestartFromFormatDialog(p);
         if (key == "B") {
-            p.reports.printBlanks = p.reports.printBlanks == 1 ? 0 : 1;
+            p.reports.printBlanks = !p.reports.printBlanks;
             continue;
         }
         if (run.choice == 'P') {
@@ -124,7 +124,7 @@ void askSettings(Program& p, RootsRun& run) {
             p.io.screen.clear();
             continue;
         }
-        if (answer == "F") runFormatDialogAndRestart(p);
+        if (answer == "F") requestRestartFromFormatDialog(p);
         if (answer == "N") run.numbering = Numbering::None;
         if (answer == "S") run.numbering = Numbering::Sequential;
         if (answer == "A") run.numbering = Numbering::Ahnentafel;
@@ -135,10 +135,10 @@ void askSettings(Program& p, RootsRun& run) {
 
 enum class Lookup { Found, Restart, Settings };
 
-Lookup lookUpSubject(Program& p) {
+Lookup lookUpSubject(ReportsContext& p) {
     const int choice = rinLookupMenu(p);
     if (choice == LOOKUP_QUIT) throw ReturnToTopMenu{};
-    if (choice == LOOKUP_FORMATS) runFormatDialogAndRestart(p);
+    if (choice == LOOKUP_FORMATS) requestRestartFromFormatDialog(p);
     if (choice == LOOKUP_HELP) {
         showHelp(p, REPORT_HELP_PAGE);
         p.io.screen.clear();
@@ -152,7 +152,7 @@ Lookup lookUpSubject(Program& p) {
     return Lookup::Found;
 }
 
-void askFirstNumber(Program& p, RootsRun& run) {
+void askFirstNumber(ReportsContext& p, RootsRun& run) {
     if (run.numbering == Numbering::None) return;
     writeLine(p);
     useTextColor(p);
@@ -171,12 +171,12 @@ std::string numbered(const RootsRun& run, const RootsNumber& number, const std::
     return run.numbering == Numbering::None ? name : numberField(number) + name;
 }
 
-void emitMarriageLine(Program& p, bool collapsePlace) {
+void emitMarriageLine(ReportsContext& p, bool collapsePlace) {
     const CurrentFamily& f = p.family;
     std::string& line = p.out.outputLine;
     line = MARRIAGE_LINE_START + f.marriageText;
-    if (p.settings.includeMrin == 1) appendMrinTag(p);
-    if (p.settings.includePlace == 1) {
+    if (p.settings.includeMrin) appendMrinTag(p);
+    if (p.settings.includePlace) {
         std::string place = f.marriagePlace1;
         if (!f.marriagePlace2.empty()) place += ", " + f.marriagePlace2;
         line += "  " + (collapsePlace ? collapseBlanks(place) : place);
@@ -185,7 +185,7 @@ void emitMarriageLine(Program& p, bool collapsePlace) {
 }
 
 // The subject's name line, events and notes, then each family with its spouse.
-void printSubjectBlock(Program& p, const RootsRun& run) {
+void printSubjectBlock(ReportsContext& p, const RootsRun& run) {
     CurrentIndividual& c = p.person;
     p.out.outputLine = numbered(run, run.fatherNumber, c.currentName);
     ++p.out.recordCount;
@@ -220,7 +220,7 @@ void advanceNumbers(RootsRun& run, int rootsStep) {
     run.fatherNumber.doubled();
 }
 
-[[noreturn]] void finishRoots(Program& p, const std::string& startPersonName) {
+[[noreturn]] void finishRoots(ReportsContext& p, const std::string& startPersonName) {
     OutputState& o = p.out;
     showClosingTitle(p, startPersonName, FINISHED_TEXT);
     if (o.screenPage > 1) {
@@ -235,7 +235,7 @@ void advanceNumbers(RootsRun& run, int rootsStep) {
 
 // Couple after couple up the father's or the mother's line, until a generation has no
 // recorded parents or the line meets a person it has printed already (a damaged link).
-[[noreturn]] void printRoots(Program& p, RootsRun& run, const std::string& startPersonName) {
+[[noreturn]] void printRoots(ReportsContext& p, RootsRun& run, const std::string& startPersonName) {
     emitText(p, std::string(RULE_LENGTH, '-'));
     if (run.numbering == Numbering::Sequential) run.fatherNumber.add(-1);
     const CurrentFamily& f = p.family;
@@ -276,7 +276,7 @@ void advanceNumbers(RootsRun& run, int rootsStep) {
 
 }  // namespace
 
-void runRootsReport(Program& p) {
+void runRootsReport(ReportsContext& p) {
     for (;;) {
         RootsRun run;
         run.choice = askListing(p);

@@ -5,9 +5,9 @@
 #include "core/configuration.h"
 #include "core/line_input.h"
 #include "core/number_text.h"
-#include "core/program.h"
 #include "output/prompts.h"
 #include "paf/text.h"
+#include "select/select_context.h"
 #include "select/select_screen.h"
 
 using namespace select_screen;
@@ -35,7 +35,7 @@ struct StringEntry {
 };
 
 // Moves to the next print zone of 14 columns after text that began in the zone at startColumn.
-void nextPrintZone(Program& p, int startColumn) {
+void nextPrintZone(SelectContext& p, int startColumn) {
     const int zoneAfterStart = ((startColumn - 1) / PRINT_ZONE_WIDTH + 1) * PRINT_ZONE_WIDTH + 1;
     const int column = p.io.screen.cursorColumn();
     int zone = zoneAfterStart;
@@ -47,7 +47,7 @@ void nextPrintZone(Program& p, int startColumn) {
     }
 }
 
-void showStringList(Program& p, const StringEntry& e) {
+void showStringList(SelectContext& p, const StringEntry& e) {
     putLine(p);
     if (e.showsTextRecords) {
         showTextLines(p, NAME_TEXT_FIRST, NAME_TEXT_LAST);
@@ -71,8 +71,7 @@ void showStringList(Program& p, const StringEntry& e) {
 }
 
 // The entry being typed is always counted; an empty answer takes it back and ends the list.
-void enterStrings(Program& p, const StringEntry& e) {
-    SelectCriteria& s = p.select;
+void enterStrings(SelectContext& p, const StringEntry& e) {
     for (;;) {
         showStringList(p, e);
         const std::string answer = textAnswer(askLine(p));
@@ -89,7 +88,7 @@ void enterStrings(Program& p, const StringEntry& e) {
         } else {
             std::string& stored = e.strings[e.count];
             stored = toUpperCase(answer);
-            s.selectDescription += " " + stored;
+            p.headings.selectDescription += " " + stored;
             if (e.marksStateCodes && stored.size() == STATE_CODE_LENGTH) stored += ' ';
             ++e.count;
         }
@@ -100,7 +99,7 @@ void enterStrings(Program& p, const StringEntry& e) {
 
 }  // namespace
 
-void askNameStrings(Program& p) {
+void askNameStrings(SelectContext& p) {
     SelectCriteria& s = p.select;
     s.nameStringCount = 1;
     s.nameStrings.fill({});
@@ -112,7 +111,7 @@ void askNameStrings(Program& p) {
                      "You have selected the following search strings: ", "SEARCH STRING ", false});
 }
 
-void askPlaceStrings(Program& p) {
+void askPlaceStrings(SelectContext& p) {
     SelectCriteria& s = p.select;
     s.placeStringCount = 1;
     s.placeStrings.fill({});
@@ -123,7 +122,7 @@ void askPlaceStrings(Program& p) {
                      "STATE/COUNTRY SEARCH STRING ", true});
 }
 
-void askLivingChoice(Program& p) {
+void askLivingChoice(SelectContext& p) {
     struct LivingChoice {
         const char* key;
         int choice;
@@ -145,7 +144,7 @@ void askLivingChoice(Program& p) {
         for (const LivingChoice& c : CHOICES) {
             if (p.out.reply == c.key) {
                 p.select.selectChoice = c.choice;
-                p.select.selectDescription += c.description;
+                p.headings.selectDescription += c.description;
                 return;
             }
         }
@@ -153,7 +152,7 @@ void askLivingChoice(Program& p) {
     }
 }
 
-void askBirthYears(Program& p) {
+void askBirthYears(SelectContext& p) {
     SelectCriteria& s = p.select;
     for (;;) {
         putLine(p);
@@ -180,8 +179,8 @@ void askBirthYears(Program& p) {
         }
         s.birthYearFrom = from;
         s.birthYearTo = to;
-        s.selectDescription += numberText(from);
-        if (to != from) s.selectDescription += " to " + numberText(to);
+        p.headings.selectDescription += numberText(from);
+        if (to != from) p.headings.selectDescription += " to " + numberText(to);
         return;
     }
 }

@@ -5,7 +5,6 @@
 
 #include "core/control.h"
 #include "core/line_input.h"
-#include "core/program.h"
 #include "output/list_line.h"
 #include "output/marriage_columns.h"
 #include "output/notes_printer.h"
@@ -14,6 +13,7 @@
 #include "paf/loaders.h"
 #include "paf/names.h"
 #include "paf/text.h"
+#include "select/select_context.h"
 #include "select/select_screen.h"
 #include "select/selected_record.h"
 #include "select/sort_store.h"
@@ -107,7 +107,7 @@ void setEventItem(std::string& item, char source, char eventCode, const StoredDa
     item.resize(DATE_ITEM_WIDTH, ' ');
 }
 
-void setPersonalItems(Program& p, ListScratch& l, std::string_view record) {
+void setPersonalItems(SelectContext& p, ListScratch& l, std::string_view record) {
     const IndividualRecord& r = l.record;
     const char birthSource = record[BIRTH_SOURCE_FIELD];
     const char deathSource = record[DEATH_SOURCE_FIELD];
@@ -144,7 +144,7 @@ void setBlankPersonalItems(ListItemValues& items) {
     items[ID_NUMBER_ITEM].assign(ID_ITEM_WIDTH, ' ');
 }
 
-void putMarriageColumns(Program& p, ListScratch& l, int mrin, char sex) {
+void putMarriageColumns(SelectContext& p, ListScratch& l, int mrin, char sex) {
     marriageColumns(p, mrin, sex, l.columns, l.spouse);
     ListItemValues& items = l.items;
     if (!l.columns.mrinColumn.empty()) items[OWN_MRIN_ITEM] = l.columns.mrinColumn;
@@ -160,12 +160,12 @@ struct ListCounters {
     int printerLine = 0;
 };
 
-bool quitAtPager(const Program& p) {
+bool quitAtPager(const SelectContext& p) {
     return p.out.reply == "Q";
 }
 
 // Notes end the list like a "Q" at the list's own pager when the user quits at their stop.
-void listNotes(Program& p, int notesRef, ListCounters& c) {
+void listNotes(SelectContext& p, int notesRef, ListCounters& c) {
     try {
         printNotes(p, notesRef, c.screenLine, c.printerLine);
     } catch (const ReturnToTopMenu&) {
@@ -174,7 +174,7 @@ void listNotes(Program& p, int notesRef, ListCounters& c) {
 }
 
 // Lists one individual; false when the user quit at a pager stop.
-bool listIndividual(Program& p, std::string_view record, int count, ListCounters& c,
+bool listIndividual(SelectContext& p, std::string_view record, int count, ListCounters& c,
                     ListScratch& l) {
     const int rin = numberAnswer(record.substr(RIN_FIELD, RIN_WIDTH));
     loadIdentity(p.paf(), rin, l.who);
@@ -207,7 +207,7 @@ bool listIndividual(Program& p, std::string_view record, int count, ListCounters
 
 }  // namespace
 
-void listPass(Program& p, SortStore& store, int& count, int& flag) {
+void listPass(SelectContext& p, SortStore& store, int& count, int& flag) {
     ListCounters counters;
     p.out.reply.clear();  // only a "Q" at this list's own pager ends it
     showListHeading(p, counters.screenLine);

@@ -2,8 +2,8 @@
 // The list pass: the sorted records read back, each individual loaded again and listed with
 // one further line per further marriage and, when notes are on, the notes.
 class SortStore;
-struct Program;
+struct SelectContext;
 
 // count ends at the number of records listed; flag is -1 after a complete list. A "Q" at a
 // pager stop ends the list early, with reply left "Q".
-void listPass(Program& p, SortStore& store, int& count, int& flag);
+void listPass(SelectContext& p, SortStore& store, int& count, int& flag);

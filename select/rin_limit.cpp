@@ -6,9 +6,9 @@
 #include "core/configuration.h"
 #include "core/line_input.h"
 #include "core/number_text.h"
-#include "core/program.h"
 #include "output/prompts.h"
 #include "paf/text.h"
+#include "select/select_context.h"
 #include "select/select_screen.h"
 
 using namespace select_screen;
@@ -18,13 +18,13 @@ namespace {
 constexpr int RIN_LIST_FIRST_RECORD = 133;
 constexpr int RIN_LIST_LAST_RECORD = 137;
 
-void resetRinList(Program& p) {
+void resetRinList(SelectContext& p) {
     SelectCriteria& s = p.select;
     s.rinList.assign(static_cast<std::size_t>(p.db.individualCount) + 1, 0);
     s.rinListLast = 0;
 }
 
-void explainChoice(Program& p, std::string_view key, std::string_view rest) {
+void explainChoice(SelectContext& p, std::string_view key, std::string_view rest) {
     useColor(p, p.settings.textColor);
     put(p, "If you choose < (");
     useColor(p, p.settings.inputColor);
@@ -33,14 +33,14 @@ void explainChoice(Program& p, std::string_view key, std::string_view rest) {
     putLine(p, rest);
 }
 
-void showLimitQuestion(Program& p) {
+void showLimitQuestion(SelectContext& p) {
     const Settings& s = p.settings;
     useColor(p, s.textColor);
     p.io.screen.clear();
     putLine(p, "To limit the range and time to do the selects you may specify");
     put(p, "which RINs or range-of-RINs to be selected using - ");
     useColor(p, s.inputColor);
-    putLine(p, p.select.selectDescription + ".");
+    putLine(p, p.headings.selectDescription + ".");
     useColor(p, s.textColor);
     put(p, "You have selected: ");
     useColor(p, s.promptColor);
@@ -62,7 +62,7 @@ void showLimitQuestion(Program& p) {
     put(p, ")? ");
 }
 
-void showRinEntryScreen(Program& p) {
+void showRinEntryScreen(SelectContext& p) {
     const Settings& s = p.settings;
     SelectCriteria& c = p.select;
     p.io.screen.clear();
@@ -91,7 +91,7 @@ void showRinEntryScreen(Program& p) {
 
 }  // namespace
 
-void selectAllRins(Program& p) {
+void selectAllRins(SelectContext& p) {
     SelectCriteria& s = p.select;
     const int count = p.db.individualCount;
     s.rinList.assign(static_cast<std::size_t>(count) + 1, 0);
@@ -100,7 +100,7 @@ void selectAllRins(Program& p) {
     s.rinListText = collapseBlanks("1-" + rightAligned(count, 5));
 }
 
-void enterRinList(Program& p) {
+void enterRinList(SelectContext& p) {
     SelectCriteria& s = p.select;
     const int count = p.db.individualCount;
     int entries = 0;
@@ -129,7 +129,7 @@ void enterRinList(Program& p) {
         for (int rin = from; rin <= last; ++rin) s.rinList[++stored] = rin;
         s.rinListTexts[++entries] = answer;
         s.rinListLast = last;
-        if (s.selectChoice == SELECT_BY_RINS) s.selectDescription += " " + answer;
+        if (s.selectChoice == SELECT_BY_RINS) p.headings.selectDescription += " " + answer;
         if (s.rinListLast == count) {
             s.rinListText += " " + answer;
             return;
@@ -137,7 +137,7 @@ void enterRinList(Program& p) {
     }
 }
 
-void limitRinsDialog(Program& p) {
+void limitRinsDialog(SelectContext& p) {
     SelectCriteria& s = p.select;
     for (;;) {
         showLimitQuestion(p);
@@ -155,7 +155,7 @@ void limitRinsDialog(Program& p) {
             p.out.statusFlag = 0;
         } else if (key == "S") {
             if (!s.rinListMade) selectAllRins(p);
-            if (s.selectChoice == SELECT_BY_RINS) s.selectDescription += s.rinListText;
+            if (s.selectChoice == SELECT_BY_RINS) p.headings.selectDescription += s.rinListText;
         } else {
             p.io.bell.beep();
             continue;

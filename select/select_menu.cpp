@@ -4,11 +4,11 @@
 
 #include "core/configuration.h"
 #include "core/control.h"
-#include "core/program.h"
 #include "output/help_viewer.h"
 #include "output/prompts.h"
 #include "select/criteria_dialogs.h"
 #include "select/rin_limit.h"
+#include "select/select_context.h"
 #include "select/select_screen.h"
 #include "select/sort_menu.h"
 
@@ -22,7 +22,7 @@ constexpr std::array<const char*, 8> SELECT_LABELS{
     "All",          "by RINs", "by Search Strings", "Males only",
     "Females only", "Living",  "Date of Birth",     "by State/or/Country"};
 
-void showSelectHeading(Program& p) {
+void showSelectHeading(SelectContext& p) {
     const Settings& s = p.settings;
     p.io.screen.clear();
     useColor(p, s.textColor);
@@ -32,13 +32,13 @@ void showSelectHeading(Program& p) {
     useColor(p, s.inputColor);
     put(p, "Surname will be ");
     useColor(p, s.promptColor);
-    put(p, s.surnameCaps == 1 ? "all caps." : "as in PAF data.");
+    put(p, s.surnameCaps ? "all caps." : "as in PAF data.");
     useColor(p, s.inputColor);
     putLine(p, "  --> to change format press F <--");
     useColor(p, s.textColor);
 }
 
-void showSelectChoices(Program& p) {
+void showSelectChoices(SelectContext& p) {
     putLine(p);
     putLine(p, "Which records do you want to select?");
     for (std::size_t k = 0; k < SELECT_LABELS.size(); ++k) {
@@ -53,14 +53,14 @@ void showSelectChoices(Program& p) {
 }
 
 // The Select screen: returns the choice 1..8 once one is made.
-int askSelectChoice(Program& p) {
+int askSelectChoice(SelectContext& p) {
     showSelectHeading(p);
     for (;;) {
         showSelectChoices(p);
         const std::string key = p.out.reply;
         if (key == std::string(1, KEY_ESC) || key == "0" || key == "Q") throw ReturnToTopMenu{};
         if (key == "F") {
-            p.settings.surnameCaps = p.settings.surnameCaps == 1 ? 0 : 1;
+            p.settings.surnameCaps = !p.settings.surnameCaps;
             showSelectHeading(p);
             continue;
         }
@@ -75,7 +75,7 @@ int askSelectChoice(Program& p) {
     }
 }
 
-void askCriterionValues(Program& p, int choice) {
+void askCriterionValues(SelectContext& p, int choice) {
     SelectCriteria& s = p.select;
     switch (choice) {
         case SELECT_ALL:
@@ -106,11 +106,11 @@ void askCriterionValues(Program& p, int choice) {
 
 }  // namespace
 
-void selectMenu(Program& p) {
+void selectMenu(SelectContext& p) {
     for (;;) {
         const int choice = askSelectChoice(p);
         p.select.selectChoice = choice;
-        p.select.selectDescription = SELECT_LABELS[static_cast<std::size_t>(choice - 1)];
+        p.headings.selectDescription = SELECT_LABELS[static_cast<std::size_t>(choice - 1)];
         useColor(p, p.settings.textColor);
         p.io.screen.clear();
         askCriterionValues(p, choice);

@@ -1,5 +1,5 @@
 #pragma once
 // The Select/Sort dialogs (top-menu item 7); they lead to the output options.
-struct Program;
+struct SelectContext;
 
-void selectMenu(Program& p);  // never returns
+[[noreturn]] void selectMenu(SelectContext& p);

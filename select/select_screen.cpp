@@ -3,24 +3,24 @@
 #include <algorithm>
 
 #include "core/number_text.h"
-#include "core/program.h"
+#include "select/select_context.h"
 
 namespace select_screen {
 
-void useColor(Program& p, int foreground) {
+void useColor(SelectContext& p, int foreground) {
     p.io.screen.setForeground(foreground);
 }
 
-void put(Program& p, std::string_view text) {
+void put(SelectContext& p, std::string_view text) {
     p.io.screen.print(text);
 }
 
-void putLine(Program& p, std::string_view text) {
+void putLine(SelectContext& p, std::string_view text) {
     p.io.screen.print(text);
     p.io.screen.newLine();
 }
 
-void putMenuItem(Program& p, int number, std::string_view label) {
+void putMenuItem(SelectContext& p, int number, std::string_view label) {
     putLine(p, "   " + printedNumber(number) + "  " + std::string(label));
 }
 

@@ -3,18 +3,18 @@
 #include <string>
 #include <string_view>
 
-struct Program;
+struct SelectContext;
 
 namespace select_screen {
 
 // Sets the foreground colour.
-void useColor(Program& p, int foreground);
+void useColor(SelectContext& p, int foreground);
 // Prints text at the cursor without ending the line.
-void put(Program& p, std::string_view text);
+void put(SelectContext& p, std::string_view text);
 // Prints text and ends the line.
-void putLine(Program& p, std::string_view text = {});
+void putLine(SelectContext& p, std::string_view text = {});
 // A menu line: three blanks, the item number as a printed number, two blanks and the label.
-void putMenuItem(Program& p, int number, std::string_view label);
+void putMenuItem(SelectContext& p, int number, std::string_view label);
 // text padded with blanks or cut to width.
 std::string fitted(std::string_view text, std::size_t width);
 // The same into out, which keeps its room from line to line.

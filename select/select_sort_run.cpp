@@ -2,12 +2,12 @@
 
 #include "core/control.h"
 #include "core/number_text.h"
-#include "core/program.h"
 #include "core/status_line.h"
 #include "output/output_files.h"
 #include "output/pager.h"
 #include "output/prompts.h"
 #include "select/list_pass.h"
+#include "select/select_context.h"
 #include "select/select_screen.h"
 #include "select/selected_record.h"
 #include "select/selection_pass.h"
@@ -22,7 +22,7 @@ constexpr std::size_t SUBMITTER_WIDTH = 34;
 constexpr const char* WORK_FILE_IN_USE =
     "SORTWK.WRK is in use by another KINSCOPE run: Select/Sort not run";
 
-void showFileHeadingNotice(Program& p) {
+void showFileHeadingNotice(SelectContext& p) {
     const PafDatabase& db = p.db;
     putLine(p);
     putLine(p, "PAF data prepared by:             <--- This heading will be added");
@@ -38,7 +38,7 @@ void showFileHeadingNotice(Program& p) {
 
 }  // namespace
 
-int sortRun(Program& p, SortStore& store, int recordLength, int& count, int& flag) {
+int sortRun(SelectContext& p, SortStore& store, int recordLength, int& count, int& flag) {
     const int error = store.prepare(p.io.memory.freeBytes(), recordLength);
     if (error != SORT_NO_ERROR) return error;
     selectionPass(p, store);
@@ -47,7 +47,7 @@ int sortRun(Program& p, SortStore& store, int recordLength, int& count, int& fla
     return SORT_NO_ERROR;
 }
 
-void selectSortRun(Program& p) {
+void selectSortRun(SelectContext& p) {
     showFileHeadingNotice(p);
     {
         // The store's work file goes with it, also when the run is abandoned or fails.
@@ -65,7 +65,7 @@ void selectSortRun(Program& p) {
         } else {
             putLine(p);
             p.display.statusText =
-                " " + p.select.sortDescription + "       Sort sucessfully completed.";
+                " " + p.headings.sortDescription + "       Sort sucessfully completed.";
             showStatus(p);
         }
         if (p.out.reply != "Q") {

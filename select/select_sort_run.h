@@ -1,10 +1,11 @@
 #pragma once
 // The Select/Sort run: selection pass, sort, list pass ("Go" in the output options).
 class SortStore;
-struct Program;
+struct SelectContext;
 
-void selectSortRun(Program& p);  // never returns
+// Ends at the top menu.
+[[noreturn]] void selectSortRun(SelectContext& p);
 
 // Sizes the store from the free memory, then selects, sorts and lists. Returns the sort error
 // (0, or 3 / 8 before anything is selected); count and flag as for the list pass.
-int sortRun(Program& p, SortStore& store, int recordLength, int& count, int& flag);
+int sortRun(SelectContext& p, SortStore& store, int recordLength, int& count, int& flag);

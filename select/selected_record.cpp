@@ -5,8 +5,8 @@
 
 #include "core/line_input.h"
 #include "core/number_text.h"
-#include "core/select_criteria.h"
 #include "paf/text.h"
+#include "select/select_criteria.h"
 #include "select/state_table.h"
 
 namespace {

@@ -5,12 +5,12 @@
 #include <vector>
 
 #include "core/number_text.h"
-#include "core/program.h"
 #include "output/line_formats.h"
 #include "output/prompts.h"
 #include "paf/date.h"
 #include "paf/loaders.h"
 #include "paf/names.h"
+#include "select/select_context.h"
 #include "select/select_screen.h"
 #include "select/selected_record.h"
 #include "select/sort_store.h"
@@ -23,7 +23,7 @@ constexpr int SCALE_STEP = 10;
 constexpr int SCALE_END = 70;
 constexpr int BLINKING = 16;
 
-void showProgressScale(Program& p) {
+void showProgressScale(SelectContext& p) {
     Screen& screen = p.io.screen;
     screen.clear();
     put(p, "SELECTING DATA ");
@@ -68,7 +68,7 @@ struct SelectionScratch {
 };
 
 // Fills s.record for one individual; false when the criterion leaves the individual out.
-bool selectIndividual(Program& p, int rin, SelectionScratch& s) {
+bool selectIndividual(SelectContext& p, int rin, SelectionScratch& s) {
     loadIdentity(p.paf(), rin, s.who);
     // The record buffer stays this individual's: only name pieces are read from here on.
     const IndividualRecord& individual = p.db.individual;
@@ -107,24 +107,24 @@ bool selectIndividual(Program& p, int rin, SelectionScratch& s) {
     return true;
 }
 
-void showSummary(Program& p, int selected) {
+void showSummary(SelectContext& p, int selected) {
     const SelectCriteria& s = p.select;
     const int firstRin = s.rinList.size() > 1 ? s.rinList[1] : 0;
     putLine(p);
     putLine(p, "This was the input data from RIN " + printedNumber(firstRin) + " to " +
                    printedNumber(s.rinListLast));
-    put(p, "Total selected using " + s.selectDescription + " is ");
+    put(p, "Total selected using " + p.headings.selectDescription + " is ");
     useColor(p, p.settings.inputColor);
     putLine(p, printedNumber(selected) + ".");
     useColor(p, p.settings.textColor);
     put(p, "Now we sort by ");
     useColor(p, p.settings.inputColor);
-    putLine(p, s.sortDescription + ".");
+    putLine(p, p.headings.sortDescription + ".");
     std::string key;
     waitForKey(p, key);
 }
 
-void showWaitLine(Program& p) {
+void showWaitLine(SelectContext& p) {
     p.io.screen.clear();
     put(p, "  Please ");
     useColor(p, p.settings.textColor + BLINKING);
@@ -135,7 +135,7 @@ void showWaitLine(Program& p) {
 
 }  // namespace
 
-void selectionPass(Program& p, SortStore& store) {
+void selectionPass(SelectContext& p, SortStore& store) {
     showProgressScale(p);
     const std::vector<int>& rins = p.select.rinList;
     const auto end = std::min(rins.size(), static_cast<std::size_t>(p.db.individualCount) + 1);

@@ -2,12 +2,11 @@
 
 #include <array>
 
-#include "core/control.h"
-#include "core/program.h"
 #include "output/help_viewer.h"
 #include "output/output_options.h"
 #include "output/prompts.h"
 #include "paf/text.h"
+#include "select/select_context.h"
 #include "select/select_screen.h"
 #include "select/select_sort_run.h"
 
@@ -19,13 +18,13 @@ constexpr int SELECT_HELP_PAGE = 9;
 constexpr std::array<const char*, 5> SORT_LABELS{"Alphabetically by Surname-Given", "RIN",
                                                  "DOB (YYYYMMDD)", "DOB (MMDD)", "MRIN"};
 
-void showSortScreen(Program& p) {
+void showSortScreen(SelectContext& p) {
     p.io.screen.clear();
     useColor(p, p.settings.textColor);
     putLine(p);
     put(p, "You Select criteria is ");
     useColor(p, p.settings.inputColor);
-    putLine(p, p.select.selectDescription);
+    putLine(p, p.headings.selectDescription);
     useColor(p, p.settings.textColor);
     putLine(p, "Now choose how you want the records Sorted for output.");
     for (std::size_t k = 0; k < SORT_LABELS.size(); ++k) {
@@ -41,7 +40,7 @@ void showSortScreen(Program& p) {
 
 }  // namespace
 
-void sortMenu(Program& p) {
+void sortMenu(SelectContext& p) {
     if (p.out.statusFlag != 0) {
         p.out.statusFlag = 0;
         return;
@@ -57,16 +56,15 @@ void sortMenu(Program& p) {
         if (key.size() == 1 && key[0] >= '1' && key[0] <= '5') {
             SelectCriteria& s = p.select;
             s.sortKey = key[0] - '0';
-            s.sortDescription = SORT_LABELS[static_cast<std::size_t>(s.sortKey - 1)];
+            p.headings.sortDescription = SORT_LABELS[static_cast<std::size_t>(s.sortKey - 1)];
             p.out.reportKind = REPORT_KIND_SELECT_SORT;
             if (s.selectChoice != SELECT_BY_RINS) {
-                s.selectDescription += " (RINs" + s.rinListText + ")";
+                p.headings.selectDescription += " (RINs" + s.rinListText + ")";
             }
-            s.selectDescription = collapseBlanks(s.selectDescription);
+            p.headings.selectDescription = collapseBlanks(p.headings.selectDescription);
             // Go came back: the list is run.
             runOutputOptions(p);
             selectSortRun(p);
-            throw ReturnToTopMenu{};
         } else {
             p.io.bell.beep();
         }

@@ -5,8 +5,8 @@
 #include <cstring>
 #include <string>
 
-#include "core/select_criteria.h"
 #include "platform/fatal.h"
+#include "select/select_criteria.h"
 #include "select/selected_record.h"
 #include "select/sort_store.h"
 

@@ -42,7 +42,7 @@ TEST(ScreenBlocks, ShortCharsAreCompletedWithBlanks) {
 
 TEST(StatusLine, PadsAndCutsTheTextToSeventyCells) {
     struct Case {
-        void (*show)(Program&);
+        void (*show)(CoreContext&);
         int attribute;
     };
     const Case cases[] = {{showStatus, 0x1E}, {showStatusAlert, 0x4E}, {showStatusBlinking, 0xCE}};

@@ -175,8 +175,8 @@ TEST(TopMenuLoop, ResetsTheRunState) {
     p.out.screenLine = 17;
     p.out.printerLine = 33;
     p.out.recordCount = 9;
-    p.select.selectDescription = "Males only";
-    p.select.sortDescription = "by RIN";
+    p.headings.selectDescription = "Males only";
+    p.headings.sortDescription = "by RIN";
     EXPECT_THROW(returnToTopMenu(p), KeyScriptEnded);
     EXPECT_EQ(p.out.reportKind, 0);
     EXPECT_EQ(p.out.statusFlag, 0);
@@ -185,8 +185,8 @@ TEST(TopMenuLoop, ResetsTheRunState) {
     EXPECT_EQ(p.out.screenLine, 0);
     EXPECT_EQ(p.out.printerLine, 0);
     EXPECT_EQ(p.out.recordCount, 0);
-    EXPECT_EQ(p.select.selectDescription, "");
-    EXPECT_EQ(p.select.sortDescription, "");
+    EXPECT_EQ(p.headings.selectDescription, "");
+    EXPECT_EQ(p.headings.sortDescription, "");
     EXPECT_EQ(p.display.topMenuBar, 7);
 }
 

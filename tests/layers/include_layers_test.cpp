@@ -6,6 +6,7 @@
 #include <fstream>
 #include <map>
 #include <regex>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -74,6 +75,36 @@ TEST(IncludeLayers, TheRuleItself) {
 
 TEST(IncludeLayers, NoSourceIncludesAHigherLayer) {
     for (const std::string& bad : upwardIncludes()) ADD_FAILURE() << bad;
+}
+
+// Each layer from core/ to frame/ is a library of its own in the build, linked only to the
+// libraries of the layers below it, so the linker keeps the same order as the includes.
+TEST(IncludeLayers, EachLayerLibraryLinksOnlyLowerLayers) {
+    std::ifstream in(fs::path(KINSCOPE_SOURCE_DIR) / "CMakeLists.txt");
+    const std::regex layer(R"(^kinscope_layer\((\w+) (\w+)((?: \w+)*)\))");
+    std::map<std::string, std::string> folderOf = {{"kinscope_platform", "platform"},
+                                                   {"kinscope_paf", "paf"}};
+    std::vector<std::string> declared;
+    std::string line;
+    std::smatch m;
+    while (std::getline(in, line)) {
+        if (!std::regex_search(line, m, layer)) continue;
+        const std::string folder = m[2].str();
+        folderOf[m[1].str()] = folder;
+        declared.push_back(folder);
+        std::istringstream links(m[3].str());
+        for (std::string library; links >> library;) {
+            const auto linked = folderOf.find(library);
+            if (linked == folderOf.end()) {
+                ADD_FAILURE() << folder << " links " << library << ", not a layer below it";
+            } else if (!mayInclude(folder, linked->second) || linked->second == folder) {
+                ADD_FAILURE() << folder << " links the layer " << linked->second;
+            }
+        }
+    }
+    const std::vector<std::string> expected = {"core",    "output", "identify",
+                                               "reports", "select", "frame"};
+    EXPECT_EQ(declared, expected);
 }
 
 }  // namespace

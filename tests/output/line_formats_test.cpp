@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/program.h"
+#include "frame/program.h"
 #include "output/output_files.h"
 #include "paf/loaders.h"
 #include "tests/identify/identify_fixture.h"
@@ -102,7 +102,6 @@ TEST(BuildPersonLine, DatesAndBlanksFollowTheReportKind) {
         Program& p = rig.program;
         p.out.reportKind = c.reportKind;
         p.out.reportTitle = c.title;
-        p.identify.identifyDateKind = c.dateKind;
         p.settings.includeRin = c.includeRin;
         p.settings.includeBirthDate = c.includeBirth;
         p.settings.includeDeathDate = c.includeDeath;
@@ -112,7 +111,7 @@ TEST(BuildPersonLine, DatesAndBlanksFollowTheReportKind) {
         p.person.christeningText = CHRISTENING;
         p.person.deathText = DEATH;
         p.person.burialText = BURIAL;
-        buildPersonLine(p);
+        buildPersonLine(p, c.dateKind);
         EXPECT_EQ(p.out.outputLine, c.expected) << c.what;
     }
 }

@@ -251,8 +251,8 @@ TEST(OutputOptionsMenu, StatusLineMessages) {
 
 TEST(OutputOptionsMenu, SummaryRowsAndNotesLine) {
     OutputRig r;
-    r.p.select.selectDescription = "Males";
-    r.p.select.sortDescription = "Surname";
+    r.p.headings.selectDescription = "Males";
+    r.p.headings.sortDescription = "Surname";
     r.p.headings.headingOrderText = " GivenNames Surname RIN";
     r.p.settings.notesMode = 2;
     EXPECT_EQ(runMenu(r.p), Outcome::ScriptEnded);

@@ -20,8 +20,8 @@ void familyReport(Program& p) {
 
 void selectSortList(Program& p) {
     p.out.reportKind = 7;
-    p.select.selectDescription = "Males only";
-    p.select.sortDescription = "RIN";
+    p.headings.selectDescription = "Males only";
+    p.headings.sortDescription = "RIN";
     p.headings.heading80 = HEADING80;
     p.headings.heading130 = HEADING130;
 }

@@ -130,8 +130,8 @@ TEST(Router, CountingUsesTheCountersItIsGiven) {
     OutputRig r;
     r.p.settings.printerMode = 1;
     r.p.out.reportKind = 7;
-    r.p.select.selectDescription = "All";
-    r.p.select.sortDescription = "RIN";
+    r.p.headings.selectDescription = "All";
+    r.p.headings.sortDescription = "RIN";
     r.p.headings.heading80 = " Heading";
     int line = 60, page = 4;
     countPrinterLine(r.p, line, page);

@@ -3,7 +3,7 @@
 #include <set>
 #include <sstream>
 
-#include "core/program.h"
+#include "frame/program.h"
 #include "reports/family_reports.h"
 #include "tests/reports/report_fixture.h"
 
@@ -143,7 +143,7 @@ std::vector<std::string> ancestorLines(const ReportRig& r) {
 TEST(Ahnentafel, EachIncludeFlagAddsItsPartToTheLines) {
     struct Case {
         const char* what;
-        std::vector<int Settings::*> flags;
+        std::vector<bool Settings::*> flags;
         std::vector<std::string> expected;
     } cases[] = {
         {"birth dates: a christening stands in, marked *",
@@ -183,7 +183,7 @@ TEST(Ahnentafel, EachIncludeFlagAddsItsPartToTheLines) {
     };
     for (const Case& c : cases) {
         ReportRig r(COUSINS_GEDCOM);
-        for (int Settings::*flag : c.flags) r.p.settings.*flag = 1;
+        for (bool Settings::*flag : c.flags) r.p.settings.*flag = 1;
         scriptAhnentafel(r, "3", 1, true);
         r.run(runAhnentafel);
         EXPECT_EQ(joined(ancestorLines(r)), joined(c.expected)) << c.what;

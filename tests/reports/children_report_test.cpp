@@ -2,7 +2,7 @@
 
 #include <sstream>
 
-#include "core/program.h"
+#include "frame/program.h"
 #include "reports/family_reports.h"
 #include "tests/reports/report_fixture.h"
 
@@ -130,7 +130,7 @@ TEST(ChildrenReport, ListsEachFamilyWithChildrenReversedAndTheGrandchildrenByFam
 TEST(ChildrenReport, IncludedItemsShapeTheHeadingsAndPersonLines) {
     struct Case {
         const char* what;
-        std::vector<int Settings::*> flags;
+        std::vector<bool Settings::*> flags;
         std::vector<std::string> firstLines;
     } cases[] = {
         {"MRIN tag and marriage date in the family heading",
@@ -148,7 +148,7 @@ TEST(ChildrenReport, IncludedItemsShapeTheHeadingsAndPersonLines) {
     };
     for (const Case& c : cases) {
         ReportRig r(STONE_GEDCOM);
-        for (int Settings::*flag : c.flags) r.p.settings.*flag = 1;
+        for (bool Settings::*flag : c.flags) r.p.settings.*flag = 1;
         runFor(r, 1);
         const std::vector<std::string> lines = r.reportLines();
         ASSERT_GE(lines.size(), c.firstLines.size()) << c.what;

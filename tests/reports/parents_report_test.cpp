@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "core/program.h"
+#include "frame/program.h"
 #include "reports/family_reports.h"
 #include "reports/parents_chart.h"
 #include "tests/reports/report_fixture.h"

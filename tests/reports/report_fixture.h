@@ -69,7 +69,7 @@ struct ReportRig {
     }
 
     // Runs a report to its end, which is always a transfer back to the top menu.
-    void run(void (*report)(Program&)) {
+    void run(const std::function<void(Program&)>& report) {
         try {
             report(p);
             ADD_FAILURE() << "the report returned to its caller";
@@ -81,7 +81,7 @@ struct ReportRig {
 
     // Runs a report until it asks for a key beyond the script, so the screen stays as the
     // user saw it at that key.
-    void runUntilScriptEnds(void (*report)(Program&)) {
+    void runUntilScriptEnds(const std::function<void(Program&)>& report) {
         try {
             report(p);
             ADD_FAILURE() << "the report returned to its caller";

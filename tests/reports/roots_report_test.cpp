@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/program.h"
+#include "frame/program.h"
 #include "reports/family_reports.h"
 #include "reports/roots_number.h"
 #include "tests/reports/report_fixture.h"

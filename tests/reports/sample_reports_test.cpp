@@ -3,7 +3,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "core/program.h"
+#include "frame/program.h"
 #include "output/pager.h"
 #include "reports/family_reports.h"
 #include "tests/reports/report_fixture.h"
@@ -33,7 +33,7 @@ void includeEverything(Settings& s) {
 TEST(SampleReports, PrinterAndFileReceiveExactlyTheReviewedBytes) {
     struct Case {
         const char* name;
-        void (*report)(Program&);
+        std::function<void(Program&)> report;
         std::vector<std::string> keys;
     } cases[] = {
         // The notice, 13 generations, Sarah Verena Gorsley (178), the final pause.

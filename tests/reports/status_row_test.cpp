@@ -59,7 +59,7 @@ TEST(StatusRow, TheRunningTitleOutlivesThePagerStopsAndTheClosingTextTheEnd) {
     struct Case {
         const char* name;
         const std::string& gedcom;
-        void (*report)(Program&);
+        std::function<void(Program&)> report;
         std::vector<std::string> keys;  // the screen is read at the key after these
         int rin;                        // typed at the starting-RIN prompt when not 0
         std::vector<std::string> afterRin;

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/program.h"
+#include "frame/program.h"
 #include "tests/support/test_program.h"
 
 // Thrown by the keyboard when a run asks for more keys than its budget allows: the program is

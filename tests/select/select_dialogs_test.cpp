@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/control.h"
-#include "core/select_criteria.h"
+#include "select/select_criteria.h"
 #include "select/select_menu.h"
 #include "tests/support/paf_fixture.h"
 
@@ -52,6 +52,7 @@ class SelectDialogs : public ::testing::Test {
     }
 
     const SelectCriteria& s() const { return rig.program.select; }
+    const HeadingState& h() const { return rig.program.headings; }
 
     TestRig rig;
 };
@@ -61,9 +62,9 @@ TEST_F(SelectDialogs, AllRinsAndASortKeyLeadToTheOutputOptions) {
     EXPECT_EQ(s().selectChoice, SELECT_ALL);
     EXPECT_EQ(rinList(), (std::vector<int>{1, 2, 3, 4, 5, 6, 7}));
     EXPECT_EQ(s().rinListText, "1- 7");
-    EXPECT_EQ(s().selectDescription, "All (RINs1- 7)");
+    EXPECT_EQ(h().selectDescription, "All (RINs1- 7)");
     EXPECT_EQ(s().sortKey, SORT_BY_RIN);
-    EXPECT_EQ(s().sortDescription, "RIN");
+    EXPECT_EQ(h().sortDescription, "RIN");
     EXPECT_EQ(rig.program.out.reportKind, REPORT_KIND_SELECT_SORT);
     EXPECT_EQ(rig.program.out.reportTitle, " Select");
     EXPECT_EQ(rig.bell.count, 0);
@@ -85,7 +86,7 @@ TEST_F(SelectDialogs, RinEntriesMustRiseAndNameIndividuals) {
     EXPECT_EQ(s().rinListTexts[1], "2-4");
     EXPECT_EQ(s().rinListTexts[2], "6-5");
     EXPECT_EQ(s().rinListText, " 2-4 6-5 ");
-    EXPECT_EQ(s().selectDescription, "by RINs 2-4 6-5");  // by RINs: no "(RINs...)"
+    EXPECT_EQ(h().selectDescription, "by RINs 2-4 6-5");  // by RINs: no "(RINs...)"
 }
 
 TEST_F(SelectDialogs, EscEndsTheRinEntryAtOnceWithTheEntriesBeforeIt) {
@@ -107,7 +108,7 @@ TEST_F(SelectDialogs, EscEndsTheRinEntryAtOnceWithTheEntriesBeforeIt) {
         keys.insert(keys.end(), {"3", RETURN});
         run(keys);
         EXPECT_EQ(rinList(), c.rins) << c.description;
-        EXPECT_EQ(s().selectDescription, c.description);
+        EXPECT_EQ(h().selectDescription, c.description);
         EXPECT_EQ(s().sortKey, SORT_BY_BIRTH_DATE) << c.description;
         EXPECT_EQ(rig.program.out.statusFlag, 0) << c.description;
         EXPECT_EQ(rig.bell.count, beeps) << c.description;
@@ -131,7 +132,7 @@ TEST_F(SelectDialogs, AnEntryReachingTheLastIndividualEndsTheList) {
     run({"4", ENTER /* counts as Y */, "1-3" + ENTER, "7" + ENTER, "2", RETURN});
     EXPECT_EQ(rinList(), (std::vector<int>{1, 2, 3, 7}));
     EXPECT_EQ(s().rinListText, " 1-3  7");
-    EXPECT_EQ(s().selectDescription, "Males only (RINs 1-3 7)");
+    EXPECT_EQ(h().selectDescription, "Males only (RINs 1-3 7)");
 }
 
 TEST_F(SelectDialogs, SameKeepsThePreviousListAndQuitLeavesItAlone) {
@@ -144,7 +145,7 @@ TEST_F(SelectDialogs, SameKeepsThePreviousListAndQuitLeavesItAlone) {
     run({"5", "Y", "3-4" + ENTER, ENTER, "2", RETURN});
     run({"2", "s", "2", RETURN});
     EXPECT_EQ(rinList(), (std::vector<int>{3, 4}));
-    EXPECT_EQ(s().selectDescription, "by RINs 3-4 ");  // the list text keeps its blank
+    EXPECT_EQ(h().selectDescription, "by RINs 3-4 ");  // the list text keeps its blank
     run({"5", "X" /* beeps, asks again */, "Q", "2", RETURN});
     EXPECT_EQ(rinList(), (std::vector<int>{3, 4}));
     EXPECT_EQ(rig.bell.count, 1);
@@ -160,7 +161,7 @@ TEST_F(SelectDialogs, AtMostFiftySearchStringsAreHeld) {
     EXPECT_EQ(s().nameStrings[1], "S1");
     EXPECT_EQ(s().nameStrings[SELECT_STRING_LIMIT], "S50");
     EXPECT_EQ(rig.bell.count, 1);
-    EXPECT_EQ(s().selectDescription.find("S51"), std::string::npos);
+    EXPECT_EQ(h().selectDescription.find("S51"), std::string::npos);
 }
 
 TEST_F(SelectDialogs, StateStringsAreUpperCasedAndTwoLettersGetABlank) {
@@ -169,7 +170,7 @@ TEST_F(SelectDialogs, StateStringsAreUpperCasedAndTwoLettersGetABlank) {
     EXPECT_EQ(s().placeStringCount, 2);
     EXPECT_EQ(s().placeStrings[1], "UT ");
     EXPECT_EQ(s().placeStrings[2], "UTAH");
-    EXPECT_EQ(s().selectDescription, "by State/or/Country UT UTAH (RINs1- 7)");
+    EXPECT_EQ(h().selectDescription, "by State/or/Country UT UTAH (RINs1- 7)");
 }
 
 TEST_F(SelectDialogs, YearEntriesTakeTheFirstAndLastFourCharacters) {
@@ -198,14 +199,14 @@ TEST_F(SelectDialogs, YearEntriesTakeTheFirstAndLastFourCharacters) {
         EXPECT_EQ(s().birthYearFrom, c.from);
         EXPECT_EQ(s().birthYearTo, c.to);
         EXPECT_EQ(rig.bell.count, c.beeps);
-        EXPECT_EQ(s().selectDescription, c.description);
+        EXPECT_EQ(h().selectDescription, c.description);
     }
 }
 
 TEST_F(SelectDialogs, LivingAsksWhichSex) {
     run({"6", "N", "4" /* beeps */, "2", "4", RETURN});
     EXPECT_EQ(s().selectChoice, SELECT_LIVING_MALES);
-    EXPECT_EQ(s().selectDescription, "Living-Male only (RINs1- 7)");
+    EXPECT_EQ(h().selectDescription, "Living-Male only (RINs1- 7)");
     EXPECT_EQ(s().sortKey, SORT_BY_BIRTH_MONTH_DAY);
     EXPECT_EQ(rig.bell.count, 1);
 }

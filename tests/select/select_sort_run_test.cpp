@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "core/control.h"
-#include "core/select_criteria.h"
 #include "output/headings.h"
 #include "output/output_files.h"
 #include "select/rin_limit.h"
+#include "select/select_criteria.h"
 #include "select/sort_store.h"
 #include "tests/support/paf_fixture.h"
 
@@ -100,8 +100,8 @@ struct RunHarness {
         SelectCriteria& s = p.select;
         s.selectChoice = SELECT_ALL;
         s.sortKey = SORT_BY_RIN;
-        s.selectDescription = "All (RINs" + s.rinListText + ")";
-        s.sortDescription = "RIN";
+        p.headings.selectDescription = "All (RINs" + s.rinListText + ")";
+        p.headings.sortDescription = "RIN";
         p.out.reportKind = REPORT_KIND_SELECT_SORT;
     }
 

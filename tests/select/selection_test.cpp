@@ -6,9 +6,9 @@
 #include <utility>
 #include <vector>
 
-#include "core/select_criteria.h"
 #include "platform/screen.h"
 #include "select/rin_limit.h"
+#include "select/select_criteria.h"
 #include "select/selected_record.h"
 #include "select/selection_pass.h"
 #include "select/sort_store.h"
@@ -286,8 +286,8 @@ TEST(SelectionPass, StoresTheKeysAndShowsProgressAndSummary) {
     s.selectChoice = SELECT_BY_PLACE;
     s.placeStrings[1] = "USA";
     s.placeStringCount = 1;
-    s.selectDescription = "by State/or/Country USA (RINs1- 7)";
-    s.sortDescription = "RIN";
+    rig.program.headings.selectDescription = "by State/or/Country USA (RINs1- 7)";
+    rig.program.headings.sortDescription = "RIN";
     rig.keyboard.push(" ");
     SortStore store(rig.files);
     ASSERT_EQ(store.prepare(FREE_MEMORY_BYTES, SELECTED_RECORD_LENGTH), SORT_NO_ERROR);
@@ -312,8 +312,8 @@ TEST(SelectionPass, ScaleProgressAndSummaryOnTheScreen) {
     SelectCriteria& s = rig.program.select;
     selectAllRins(rig.program);
     s.selectChoice = SELECT_MALES;
-    s.selectDescription = "Males only (RINs1- 7)";
-    s.sortDescription = "RIN";
+    rig.program.headings.selectDescription = "Males only (RINs1- 7)";
+    rig.program.headings.sortDescription = "RIN";
     SortStore store(rig.files);
     ASSERT_EQ(store.prepare(FREE_MEMORY_BYTES, SELECTED_RECORD_LENGTH), SORT_NO_ERROR);
     // No key: the script ends at the summary's pause, with the summary on the screen.

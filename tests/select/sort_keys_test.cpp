@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "core/select_criteria.h"
+#include "select/select_criteria.h"
 #include "select/selected_record.h"
 #include "select/sort_records.h"
 #include "select/sort_store.h"

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "core/select_criteria.h"
 #include "platform/fatal.h"
+#include "select/select_criteria.h"
 #include "select/selected_record.h"
 #include "select/sort_records.h"
 #include "tests/support/test_program.h"

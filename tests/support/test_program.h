@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/program.h"
+#include "frame/program.h"
 
 // A directory that exists for the life of the object.
 class TempDir {

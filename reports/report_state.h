@@ -10,7 +10,7 @@ inline constexpr int ANCESTOR_TABLE_SIZE = 10001;
 struct ReportState {
     // RIN of the ancestor with each Ahnentafel number; 0 = nobody.
     std::array<std::int16_t, ANCESTOR_TABLE_SIZE> ancestorRins{};
-    int ahnentafelNoticeShown = 0;
+    bool ahnentafelNoticeShown = false;
     // Roots: missing events of the ancestors shown as empty tags; toggled with "B".
-    int printBlanks = 0;
+    bool printBlanks = false;
 };

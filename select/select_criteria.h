@@ -43,6 +43,4 @@ struct SelectCriteria {
     int birthYearFrom = 0;
     int birthYearTo = 0;
     int sortKey = SORT_BY_NAME;
-    std::string selectDescription;  // printed by the list headers; emptied at the top menu
-    std::string sortDescription;
 };

@@ -1,6 +1,7 @@
 #pragma once
 // The state of the Select/Sort list headings: the selectors of the two heading orders, the
-// orders and the heading lines built from them.
+// orders and the heading lines built from them, and the selection and sort the list headers
+// and the output-options summary name.
 #include <array>
 #include <string>
 
@@ -16,4 +17,6 @@ struct HeadingState {
     std::string heading130;
     std::string heading130Reduced;  // the 130-column maker's own display copy
     std::string headingOrderText;   // collapseBlanks(heading80)
+    std::string selectDescription;  // set by the Select/Sort dialogs; emptied at the top menu
+    std::string sortDescription;
 };

@@ -1,13 +1,11 @@
 #pragma once
-// The program context: the platform stand-ins and every program-wide record, handed by
-// reference to each subsystem. No global variables, so a test can build a fresh program.
+// The context every layer shares: the platform stand-ins, the settings and run options, the
+// display state and the database with its current blocks. Each layer above adds its own
+// records in a context of its own; the whole program is assembled at the top.
+#include <functional>
+
 #include "core/display_state.h"
-#include "core/heading_state.h"
-#include "core/identify_state.h"
-#include "core/output_state.h"
-#include "core/report_state.h"
 #include "core/run_options.h"
-#include "core/select_criteria.h"
 #include "core/settings.h"
 #include "paf/context.h"
 #include "platform/before_wait.h"
@@ -29,11 +27,12 @@ struct Platform {
     Printer& printer;
 };
 
-struct Program {
-    // Every wait for the user first writes out the report files (frame/program_waits.cpp).
-    explicit Program(Platform platform);
-    Program(const Program&) = delete;
-    Program& operator=(const Program&) = delete;
+struct CoreContext {
+    // Every wait for the user first runs writeBeforeWait, then lets the waiting alerts take
+    // their turn (a key read only).
+    explicit CoreContext(Platform platform);
+    CoreContext(const CoreContext&) = delete;
+    CoreContext& operator=(const CoreContext&) = delete;
 
   private:
     KeyboardBeforeWait keysAfterFlush_;
@@ -41,19 +40,14 @@ struct Program {
 
   public:
     Platform io;
+    // Set by the output layer: writes out the report files.
+    std::function<void()> writeBeforeWait;
     Settings settings;
     RunOptions options;
     DisplayState display;
-    OutputState out;
-    PageHistory pages;
-    OutputFiles outputFiles;
     PafDatabase db;
     CurrentIndividual person;
     CurrentFamily family;
-    HeadingState headings;
-    SelectCriteria select;
-    IdentifyState identify;
-    ReportState reports;
     int menuChoice = 0;
 
     // The database and the current blocks as the loaders see them, names in today's style.

@@ -3,18 +3,14 @@
 // Identify menu and its searches.
 #include <string>
 
-// Which dates the Identify line shows and the date search compares.
-inline constexpr int DATES_BIRTH_AND_DEATH = 0;
-inline constexpr int DATES_BIRTH = 1;
-inline constexpr int DATES_DEATH = 2;
-inline constexpr int DATES_BOTH = 3;
+#include "output/line_formats.h"
 
 struct IdentifyState {
     int startChoice = 0;
     int startRin = 0;
     std::string identifyChoice;
     std::string searchReply;  // empty go on, "Q" stop, "A" another string, "C" continue
-    int identifyDateKind = DATES_BIRTH_AND_DEATH;
+    int identifyDateKind = DATES_BIRTH_AND_DEATH;  // also what the date search compares
     std::string searchString;
     int rangeFirstRin = 0;
     int rangeLastRin = 0;

@@ -1,0 +1,64 @@
+#include "reports/report_restart.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/control.h"
+#include "frame/program.h"
+#include "reports/family_reports.h"
+#include "tests/reports/report_fixture.h"
+
+namespace {
+
+constexpr const char* COUPLE_GEDCOM = R"(0 HEAD
+0 @I1@ INDI
+1 NAME Sam /Stone/
+1 SEX M
+1 FAMS @F1@
+0 @I2@ INDI
+1 NAME Wendy /Wood/
+1 SEX F
+1 FAMS @F1@
+0 @F1@ FAM
+1 HUSB @I1@
+1 WIFE @I2@
+0 TRLR
+)";
+
+// Format outputs chosen at a report's first question leaves the report with a request to start it
+// again, which the top-level loop acts on: the report does not start itself inside the dialog.
+TEST(ReportRestart, FormatOutputsFromAReportHandsBackARestartOfThatReport) {
+    struct Case {
+        const char* name;
+        void (*report)(ReportsContext&);
+        int kind;
+        std::vector<std::string> toFormats;  // the keys up to the answer that opens Format outputs
+    } cases[] = {
+        // A key at the one-time notice, then "F" at the generations prompt.
+        {"Ahnentafel", runAhnentafel, REPORT_KIND_AHNENTAFEL, {"\r", "F", "\r"}},
+        {"Children", runChildrenReport, REPORT_KIND_CHILDREN, {"4"}},
+        // Father roots, then "F" at the settings screen.
+        {"Roots", runRootsReport, REPORT_KIND_ROOTS, {"F", "F"}},
+        {"Parents", runParentsReport, REPORT_KIND_PARENTS, {"4"}},
+    };
+    for (const Case& c : cases) {
+        ReportRig r(COUPLE_GEDCOM);
+        r.keys(c.toFormats);
+        // Set the formats, keep both surname answers, stop at the first include question.
+        r.keys({"Y", "\r", "\r", "Q"});
+        try {
+            c.report(r.p);
+            ADD_FAILURE() << c.name << ": the report returned to its caller";
+        } catch (const RestartReport& request) {
+            EXPECT_EQ(request.reportKind, c.kind) << c.name;
+        } catch (const ReturnToTopMenu&) {
+            ADD_FAILURE() << c.name << ": the report went back to the top menu";
+        } catch (const KeyScriptEnded&) {
+            ADD_FAILURE() << c.name << ": the report asked for more keys than the script holds";
+        }
+    }
+}
+
+}  // namespace

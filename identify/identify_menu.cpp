@@ -112,7 +112,7 @@ void identifyMenu(IdentifyContext& p) {
         p.out.echoToPrinter = 0;
         p.identify.identifyDateKind = DATES_BIRTH_AND_DEATH;
         p.out.screenLine = UNCOUNTED_SCREEN_LINE;
-        p.out.reportKind = REPORT_KIND_IDENTIFY;
+        p.out.reportKind = ReportKind::Identify;
 
         const std::string& choice = p.identify.identifyChoice;
         if (choice == "P") {

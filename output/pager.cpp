@@ -71,8 +71,8 @@ void answerStop(OutputContext& p, std::string& key) {
 }  // namespace
 
 void showScreenHeading(OutputContext& p) {
-    p.io.screen.print(p.out.reportKind == REPORT_KIND_SELECT_SORT ? p.headings.heading80
-                                                                  : p.out.reportTitle);
+    p.io.screen.print(p.out.reportKind == ReportKind::SelectSort ? p.headings.heading80
+                                                                 : p.out.reportTitle);
     p.io.screen.newLine();
 }
 

@@ -59,7 +59,7 @@ void showIntroduction(ReportsContext& p) {
     p.out.echoToPrinter = 1;
     showTextLines(p, INTRO_FIRST, INTRO_LAST);
     writeLine(p);
-    p.out.reportKind = REPORT_KIND_AHNENTAFEL;
+    p.out.reportKind = ReportKind::Ahnentafel;
     p.out.reportTitle = REPORT_TITLE;
     showTextLines(p, INTRO_FORMATS, INTRO_FORMATS);
     writeLine(p);

@@ -55,7 +55,7 @@ void showIntroduction(ReportsContext& p) {
     showIncludeLine(p, s.includeMarriageDate, "DOM");
     if (s.notesMode == SELECTED_NOTES) writeLine(p, "    Selected notes will be printed.");
     if (s.notesMode == ALL_NOTES) writeLine(p, "    All notes will be printed.");
-    p.out.reportKind = REPORT_KIND_CHILDREN;
+    p.out.reportKind = ReportKind::Children;
     p.out.reportTitle = REPORT_TITLE;
 }
 

@@ -33,7 +33,7 @@ void showIntroduction(ReportsContext& p) {
     p.out.reportTitle = REPORT_TITLE;
     writeLine(p, p.out.reportTitle);
     showFormatSummary(p);
-    p.out.reportKind = REPORT_KIND_PARENTS;
+    p.out.reportKind = ReportKind::Parents;
     p.out.echoToScreen = 1;
     p.out.echoToPrinter = 1;
 }

@@ -71,7 +71,7 @@ char askListing(ReportsContext& p) {
         writeLine(p);
         p.out.echoToScreen = 1;
         p.out.echoToPrinter = 1;
-        p.out.reportKind = REPORT_KIND_ROOTS;
+        p.out.reportKind = ReportKind::Roots;
         if (key == "F") p.out.reportTitle = " Father Roots";
         if (key == "P") p.out.reportTitle = " Picture label";
         if (key == "M") p.out.reportTitle = " Mother Roots";

@@ -57,7 +57,7 @@ void sortMenu(SelectContext& p) {
             SelectCriteria& s = p.select;
             s.sortKey = key[0] - '0';
             p.headings.sortDescription = SORT_LABELS[static_cast<std::size_t>(s.sortKey - 1)];
-            p.out.reportKind = REPORT_KIND_SELECT_SORT;
+            p.out.reportKind = ReportKind::SelectSort;
             if (s.selectChoice != SELECT_BY_RINS) {
                 p.headings.selectDescription += " (RINs" + s.rinListText + ")";
             }

@@ -44,7 +44,7 @@ TEST(IdentifyMenu, DigitsAreEchoedAsTheirLetters) {
         r.keys.pushAll(c.keys);
         runMenu(r);
         EXPECT_NE(r.everything().find(MENU_PROMPT + c.echo + "\n"), std::string::npos) << c.echo;
-        EXPECT_EQ(r.p.out.reportKind, 4);
+        EXPECT_EQ(r.p.out.reportKind, ReportKind::Identify);
     }
 }
 

@@ -78,7 +78,7 @@ TEST(RinRangeList, AReportLookupListGoesToTheScreenOnly) {
     r.p.settings.printerMode = 1;
     r.turnOnAsciiFile();
     r.p.out.reportTitle = " Ahnentafel";
-    r.p.out.reportKind = 1;
+    r.p.out.reportKind = ReportKind::Ahnentafel;
     r.keys.type("2");
     r.keys.type("3");
     rinRangeList(r.p);

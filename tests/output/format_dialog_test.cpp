@@ -69,7 +69,7 @@ TEST_F(FormatDialog, EnterAtEveryQuestionKeepsEverySettingAndShowsIt) {
 TEST_F(FormatDialog, LeavingAtTheFirstQuestionGoesToTheTopMenuEvenFromAReport) {
     for (const std::string& key : {std::string("Q"), std::string("N"), ESC}) {
         DialogRig fresh;
-        fresh.p.out.reportKind = 1;
+        fresh.p.out.reportKind = ReportKind::Ahnentafel;
         fresh.keys.push(key);
         EXPECT_THROW(runFormatDialog(fresh.p), ReturnToTopMenu);
         EXPECT_EQ(fresh.keys.remaining(), 0u);
@@ -132,7 +132,7 @@ TEST_F(FormatDialog, YesToBirthDatesExplainsTheChristeningStandIn) {
 
 TEST_F(FormatDialog, OpenedFromIdentifyItEndsByStartingIdentifyAgain) {
     s.includeRin = 0;
-    r.p.out.reportKind = 4;
+    r.p.out.reportKind = ReportKind::Identify;
     r.keys.pushAll({"Y", ENTER, ENTER, "Y", "Q"});
     EXPECT_THROW(runFormatDialogAndRestart(r.p),
                  KeyScriptEnded);  // the Identify menu waits for a key

@@ -72,9 +72,11 @@ TEST(Pager, StopsAfterTwentyOneLinesBelowTheHeadingAndGoesOnOnAFreshPage) {
 
 TEST(Pager, ScreenHeadingIsTheListHeadingForSelectSortElseTheReportTitle) {
     struct Case {
-        int reportKind;
+        ReportKind reportKind;
         const char* expected;
-    } cases[] = {{7, "  GivenNames  RIN"}, {1, " Ahnentafel"}, {4, " Ahnentafel"}};
+    } cases[] = {{ReportKind::SelectSort, "  GivenNames  RIN"},
+                 {ReportKind::Ahnentafel, " Ahnentafel"},
+                 {ReportKind::Identify, " Ahnentafel"}};
     for (const Case& c : cases) {
         OutputRig r;
         r.p.out.reportKind = c.reportKind;
@@ -82,7 +84,7 @@ TEST(Pager, ScreenHeadingIsTheListHeadingForSelectSortElseTheReportTitle) {
         r.p.headings.heading80 = "  GivenNames  RIN";
         r.keys.push(ENTER);
         emitLines(r.p, 22, "A");
-        EXPECT_EQ(r.rig.row(1), c.expected) << "report kind " << c.reportKind;
+        EXPECT_EQ(r.rig.row(1), c.expected) << "report kind " << static_cast<int>(c.reportKind);
     }
 }
 

@@ -75,7 +75,7 @@ void showWelcomeScreens(Program& p) {
 void resetRunState(Program& p) {
     OutputState& out = p.out;
     out.reportKind = ReportKind::None;
-    out.statusFlag = 0;
+    out.statusFlag = StatusFlag::None;
     p.headings.selectDescription.clear();
     p.headings.sortDescription.clear();
     out.printerPage = 1;

@@ -157,7 +157,7 @@ ReportKind runFormatDialog(OutputContext& p) {
     showTextLines(p, EXPLANATION_FIRST, EXPLANATION_LAST);
     if (askSurnameQuestions(p)) askIncludeQuestions(p);
 
-    p.out.statusFlag = 0;
+    p.out.statusFlag = StatusFlag::None;
     const ReportKind kind = p.out.reportKind;
     if (kind >= ReportKind::Ahnentafel && kind <= ReportKind::Parents) return kind;
     throw ReturnToTopMenu{};

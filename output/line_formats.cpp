@@ -163,7 +163,7 @@ void emitIdentifyLine(OutputContext& p, int identifyDates) {
             mrin = nextMarriageOf(p.db, sex);
         }
     }
-    p.out.statusFlag = 0;
+    p.out.statusFlag = StatusFlag::None;
 
     if (!p.settings.includeRin && isFamilyReportTitle(p.out.reportTitle)) {
         p.out.outputLine = rinPrefix(p.person.currentRin) + p.out.outputLine;

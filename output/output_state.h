@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/report_kind.h"
+#include "core/status_flag.h"
 #include "platform/files.h"
 
 inline constexpr int PAGE_HISTORY_SIZE = 8;
@@ -23,7 +24,7 @@ struct OutputState {
     int printerLine = 0;
     int printerPage = 1;
     int recordCount = 0;
-    int statusFlag = 0;  // -1 abandon the running step, 1 go to Format outputs / not found
+    StatusFlag statusFlag = StatusFlag::None;
     ReportKind reportKind = ReportKind::None;
     std::string reportTitle;
     std::string subjectName;  // display name of the family report's starting person

@@ -36,7 +36,7 @@ void showPrompt(OutputContext& p) {
     screen.setForeground(p.settings.promptColor);
     screen.setBackground(BLACK);
     std::string prompt = printedNumber(h.entries[h.pageShown].recordCount) + PAGER_RECORDS;
-    prompt += p.out.statusFlag != 0 ? PAGER_NO_MORE : PAGER_MORE;
+    prompt += p.out.statusFlag != StatusFlag::None ? PAGER_NO_MORE : PAGER_MORE;
     if (h.pagesStored > 1 && h.pageShown != 1) prompt += PAGER_PREVIOUS;
     prompt += PAGER_CHOICES;
     screen.print(prompt);

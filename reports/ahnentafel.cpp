@@ -169,8 +169,8 @@ void runAhnentafel(ReportsContext& p) {
         const int lastNumber = lastNumberOf(generationCount);
         lookUpStart(p);
         askStartRin(p);
-        if (p.out.statusFlag != 0) {
-            p.out.statusFlag = 0;
+        if (p.out.statusFlag != StatusFlag::None) {
+            p.out.statusFlag = StatusFlag::None;
             continue;
         }
         const std::string startPersonName = showRunningTitle(p, NOTES_SUFFIX);

@@ -41,8 +41,8 @@ void showSortScreen(SelectContext& p) {
 }  // namespace
 
 void sortMenu(SelectContext& p) {
-    if (p.out.statusFlag != 0) {
-        p.out.statusFlag = 0;
+    if (p.out.statusFlag != StatusFlag::None) {
+        p.out.statusFlag = StatusFlag::None;
         return;
     }
     for (;;) {

@@ -169,7 +169,7 @@ TEST(TopMenuLoop, ResetsTheRunState) {
     TestRig rig;
     Program& p = rig.program;
     p.out.reportKind = ReportKind::Roots;
-    p.out.statusFlag = -1;
+    p.out.statusFlag = StatusFlag::Abandon;
     p.out.printerPage = 4;
     p.out.screenPage = 5;
     p.out.screenLine = 17;
@@ -179,7 +179,7 @@ TEST(TopMenuLoop, ResetsTheRunState) {
     p.headings.sortDescription = "by RIN";
     EXPECT_THROW(returnToTopMenu(p), KeyScriptEnded);
     EXPECT_EQ(p.out.reportKind, ReportKind::None);
-    EXPECT_EQ(p.out.statusFlag, 0);
+    EXPECT_EQ(p.out.statusFlag, StatusFlag::None);
     EXPECT_EQ(p.out.printerPage, 1);
     EXPECT_EQ(p.out.screenPage, 1);
     EXPECT_EQ(p.out.screenLine, 0);

@@ -63,7 +63,7 @@ TEST_F(FormatDialog, EnterAtEveryQuestionKeepsEverySettingAndShowsIt) {
     EXPECT_EQ(statusAtKey(2).substr(0, 31), "Surnames will be as in PAF data");
     EXPECT_EQ(statusAtKey(3).substr(0, 23), "RINs  will  be printed.");
     EXPECT_EQ(statusAtKey(4).substr(0, 28), "Place  will not  be printed.");
-    EXPECT_EQ(r.p.out.statusFlag, 0);
+    EXPECT_EQ(r.p.out.statusFlag, StatusFlag::None);
 }
 
 TEST_F(FormatDialog, LeavingAtTheFirstQuestionGoesToTheTopMenuEvenFromAReport) {
@@ -138,7 +138,7 @@ TEST_F(FormatDialog, OpenedFromIdentifyItEndsByStartingIdentifyAgain) {
                  KeyScriptEnded);  // the Identify menu waits for a key
     EXPECT_EQ(s.includeRin, 1);
     EXPECT_NE(r.screenNow().find("Select your choice by Number or Letter: "), std::string::npos);
-    EXPECT_EQ(r.p.out.statusFlag, 0);
+    EXPECT_EQ(r.p.out.statusFlag, StatusFlag::None);
 }
 
 TEST(FormatSummary, ShowsTheSurnameLinesAndTheIncludeLines) {

@@ -148,11 +148,11 @@ class IdentifyLine : public ::testing::Test {
 
 TEST_F(IdentifyLine, ListsTheFamiliesInChainOrderAndTheIdAtColumn70) {
     load(1, "Identify-RIN");
-    p.out.statusFlag = 1;
+    p.out.statusFlag = StatusFlag::ToFormats;
     const std::string line = emitted();
     EXPECT_EQ(line.substr(0, 12), " 1 John Smit");
     EXPECT_NE(line.find(" (MRIN 1) (MRIN 2) (MRIN 3)"), std::string::npos) << line;
-    EXPECT_EQ(p.out.statusFlag, 0);
+    EXPECT_EQ(p.out.statusFlag, StatusFlag::None);
 
     p.settings.includeIdNumber = 1;
     load(1, "Identify-RIN");

@@ -91,14 +91,14 @@ TEST(Pager, ScreenHeadingIsTheListHeadingForSelectSortElseTheReportTitle) {
 TEST(Pager, PromptShowsTheStoredCountAndWhatTheUserMayDo) {
     struct Case {
         int count;
-        int statusFlag;
+        StatusFlag statusFlag;
         int earlierStops;
         std::string expected;
     } cases[] = {
-        {25, 0, 0, prompt(25, true, false)},
-        {7, 1, 0, prompt(7, false, false)},
-        {1234, 0, 1, prompt(1234, true, true)},
-        {0, -1, 2, prompt(0, false, true)},
+        {25, StatusFlag::None, 0, prompt(25, true, false)},
+        {7, StatusFlag::ToFormats, 0, prompt(7, false, false)},
+        {1234, StatusFlag::None, 1, prompt(1234, true, true)},
+        {0, StatusFlag::NoMore, 2, prompt(0, false, true)},
     };
     for (const Case& c : cases) {
         OutputRig r;

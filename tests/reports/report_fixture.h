@@ -95,7 +95,7 @@ struct ReportRig {
     void backAtTopMenu() {
         OutputState& o = p.out;
         o.reportKind = ReportKind::None;
-        o.statusFlag = 0;
+        o.statusFlag = StatusFlag::None;
         o.screenLine = o.printerLine = o.recordCount = 0;
         o.screenPage = o.printerPage = 1;
     }

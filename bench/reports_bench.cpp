@@ -84,7 +84,8 @@ class ReportKeyboard : public Keyboard {
         if (state_ != nullptr && consumed_ == startAt_) state_->ResumeTiming();
         if (consumed_ == keys_.size()) {
             if (state_ != nullptr) state_->PauseTiming();
-            if (state_ != nullptr || program_->out.reportKind == 0) throw KeyScriptEnded();
+            if (state_ != nullptr || program_->out.reportKind == ReportKind::None)
+                throw KeyScriptEnded();
             ++entersAdded_;
             return ENTER;
         }

@@ -127,7 +127,8 @@ void BM_ListPass(benchmark::State& state) {
         const long readsBefore = store->blockReads, writesBefore = store->blockWrites;
         for (int k = 0; k < PAGER_KEYS; ++k) b.keyboard.push("\r");
         state.ResumeTiming();
-        int count = 0, flag = 0;
+        int count = 0;
+        StatusFlag flag = StatusFlag::None;
         listPass(b.p, *store, count, flag);
         state.PauseTiming();
         reads += store->blockReads - readsBefore;

@@ -14,7 +14,7 @@ constexpr int TOO_MANY_FIRST_TEXT = 151;
 constexpr int TOO_MANY_LAST_TEXT = 160;
 
 [[noreturn]] void pauseAndQuit(Program& p) {
-    p.out.statusFlag = -1;
+    p.out.statusFlag = StatusFlag::Abandon;
     waitForKey(p, p.out.reply);
     throw QuitProgram{};
 }

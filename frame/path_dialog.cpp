@@ -166,7 +166,7 @@ PathAnswer confirmPaths(Program& p) {
 void askPaths(Program& p, RecordFile& configuration, std::string_view notice, PathsAsked asked) {
     Screen& screen = p.io.screen;
     screen.clear();
-    p.out.statusFlag = 0;
+    p.out.statusFlag = StatusFlag::None;
     if (!notice.empty()) printLine(screen, notice);
     if (asked == PathsAsked::Both) {
         screen.newLine();

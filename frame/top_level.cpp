@@ -74,8 +74,8 @@ void showWelcomeScreens(Program& p) {
 
 void resetRunState(Program& p) {
     OutputState& out = p.out;
-    out.reportKind = REPORT_KIND_NONE;
-    out.statusFlag = 0;
+    out.reportKind = ReportKind::None;
+    out.statusFlag = StatusFlag::None;
     p.headings.selectDescription.clear();
     p.headings.sortDescription.clear();
     out.printerPage = 1;
@@ -134,11 +134,11 @@ int runProgram(Program& p) {
 void returnToTopMenu(Program& p) {
     // The report Format outputs asked to start again, if any: it starts at once, with the
     // state the dialog left.
-    std::optional<int> restart;
+    std::optional<ReportKind> restart;
     for (;;) {
         try {
             if (restart) {
-                const int kind = *restart;
+                const ReportKind kind = *restart;
                 restart.reset();
                 restartReport(p, kind);
                 continue;

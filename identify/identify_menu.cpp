@@ -59,6 +59,7 @@ void chooseIdentify(IdentifyContext& p) {
 
 // Notes only. Returns true when the user is to be sent to the output options.
 bool notesOnly(IdentifyContext& p) {
+    StatusFlag left = StatusFlag::None;
     if (p.settings.notesMode == 0) {
         p.display.statusText = "WARNING ...You have not turned ON option to display Notes!";
         showStatusBlinking(p);
@@ -66,24 +67,25 @@ bool notesOnly(IdentifyContext& p) {
         printLine(p, " We must go to Output Options to set Notes option on!");
         waitForKey(p, p.out.reply);
         clearStatusLine(p);
-        p.out.statusFlag = ABANDONED;
+        left = StatusFlag::Abandon;
     } else if (p.settings.printerMode == 0) {
         p.display.statusText = "WARNING ...You have not turned ON option for Printer!";
         showStatusBlinking(p);
         printLine(p, " Press Q to go to Output Options to turn Printer on, or");
         waitForKey(p, p.out.reply);
         clearStatusLine(p);
-        if (p.out.reply == "Q") p.out.statusFlag = ABANDONED;
+        if (p.out.reply == "Q") left = StatusFlag::Abandon;
     }
-    if (p.out.statusFlag == 0) {
+    if (left == StatusFlag::None) {
         p.out.reportTitle = "Notes only";
         p.out.echoToPrinter = 1;
         suppressScreenPaging(p);
         rinRangeList(p);
         waitForKey(p, p.out.reply);
+        left = p.out.statusFlag;
     }
-    if (p.out.statusFlag == 0) return false;
-    p.out.statusFlag = 0;
+    if (left == StatusFlag::None) return false;
+    p.out.statusFlag = StatusFlag::None;
     return true;
 }
 
@@ -96,10 +98,10 @@ void rinList(IdentifyContext& p) {
     showIncludeLine(p, p.settings.includeIdNumber, "ID NUM");
     clearStatusLine(p);
     rinRangeList(p);
-    if (p.out.statusFlag == 0) {
+    if (p.out.statusFlag == StatusFlag::None) {
         waitForKey(p, p.out.reply);
     } else {
-        p.out.statusFlag = 0;
+        p.out.statusFlag = StatusFlag::None;
     }
 }
 
@@ -112,7 +114,7 @@ void identifyMenu(IdentifyContext& p) {
         p.out.echoToPrinter = 0;
         p.identify.identifyDateKind = DATES_BIRTH_AND_DEATH;
         p.out.screenLine = UNCOUNTED_SCREEN_LINE;
-        p.out.reportKind = REPORT_KIND_IDENTIFY;
+        p.out.reportKind = ReportKind::Identify;
 
         const std::string& choice = p.identify.identifyChoice;
         if (choice == "P") {

@@ -19,27 +19,19 @@ namespace {
 constexpr const char* NOTES_TITLE = "Notes";
 constexpr const char* IDENTIFY_TITLE = "Identify";
 constexpr const char* RIN_LIST_TITLE = "Identify-RIN L";
-constexpr int ABANDONED = -1;
-constexpr int TO_OPTIONS = 1;
 
 bool titleStartsWith(const IdentifyContext& p, const std::string& head) {
     return p.out.reportTitle.compare(0, head.size(), head) == 0;
 }
 
-// The start question; false when the user left with "Q", "0" or "O" (statusFlag says which).
-bool askFirstRin(IdentifyContext& p) {
+// The start question: None once a start RIN is set, else how the user left ("Q", "0" or "O").
+StatusFlag askFirstRin(IdentifyContext& p) {
     for (;;) {
         useInputColor(p);
         printText(p, "Which RIN do you want to start at ");
         const std::string answer = toUpperCase(textAnswer(askLine(p)));
-        if (answer == "Q") {
-            p.out.statusFlag = ABANDONED;
-            return false;
-        }
-        if (answer == "0" || answer == "O") {
-            p.out.statusFlag = TO_OPTIONS;
-            return false;
-        }
+        if (answer == "Q") return StatusFlag::Abandon;
+        if (answer == "0" || answer == "O") return StatusFlag::ToFormats;
         clearStatusLine(p);
         const int first = answer.empty() ? 1 : numberAnswer(answer);
         // Only RINs of the individual file can start the list.
@@ -48,15 +40,16 @@ bool askFirstRin(IdentifyContext& p) {
             continue;
         }
         p.identify.rangeFirstRin = first;
-        return true;
+        return StatusFlag::None;
     }
 }
 
-// Both questions until the range holds at least two RINs of the file.
-bool askRange(IdentifyContext& p) {
+// Both questions until the range holds at least two RINs of the file; as askFirstRin.
+StatusFlag askRange(IdentifyContext& p) {
     IdentifyState& s = p.identify;
     for (;;) {
-        if (!askFirstRin(p)) return false;
+        const StatusFlag left = askFirstRin(p);
+        if (left != StatusFlag::None) return left;
         useTextColor(p);
         printLine(p, p.out.reportTitle);
         printText(p, "Your starting RIN is " + printedNumber(s.rangeFirstRin));
@@ -67,7 +60,7 @@ bool askRange(IdentifyContext& p) {
         const std::string answer = textAnswer(askLine(p));
         s.rangeLastRin = answer.empty() ? p.db.individualCount : numberAnswer(answer);
         if (s.rangeLastRin <= p.db.individualCount && s.rangeLastRin > s.rangeFirstRin) {
-            return true;
+            return StatusFlag::None;
         }
         p.io.bell.beep();
     }
@@ -118,13 +111,15 @@ void showNotesOf(IdentifyContext& p, int rin) {
 }  // namespace
 
 void rinRangeList(IdentifyContext& p) {
-    p.out.statusFlag = 0;
+    p.out.statusFlag = StatusFlag::None;
     useTextColor(p);
     printLine(p);
     printLine(p, "First we will select a range of RINs to check.");
     printLine(p, "There are " + printedNumber(p.db.individualCount) +
                      " people (RINs) in the individual file.");
-    if (!askRange(p)) return;
+    // Kept in the output state: the report that asked for the list acts on it.
+    p.out.statusFlag = askRange(p);
+    if (p.out.statusFlag != StatusFlag::None) return;
 
     printLine(p);
     suppressScreenPaging(p);

@@ -150,16 +150,16 @@ void askIncludeQuestions(OutputContext& p) {
 
 }  // namespace
 
-int runFormatDialog(OutputContext& p) {
+ReportKind runFormatDialog(OutputContext& p) {
     askToSetFormats(p);
     printLine(p, "Y");
     p.io.screen.newLine();
     showTextLines(p, EXPLANATION_FIRST, EXPLANATION_LAST);
     if (askSurnameQuestions(p)) askIncludeQuestions(p);
 
-    p.out.statusFlag = 0;
-    const int kind = p.out.reportKind;
-    if (kind >= REPORT_KIND_AHNENTAFEL && kind <= REPORT_KIND_PARENTS) return kind;
+    p.out.statusFlag = StatusFlag::None;
+    const ReportKind kind = p.out.reportKind;
+    if (kind >= ReportKind::Ahnentafel && kind <= ReportKind::Parents) return kind;
     throw ReturnToTopMenu{};
 }
 

@@ -130,16 +130,16 @@ void buildPersonLine(OutputContext& p, int identifyDates) {
         p.out.outputLine = person.currentName;
     }
 
-    if (p.out.reportKind == REPORT_KIND_IDENTIFY) {
+    if (p.out.reportKind == ReportKind::Identify) {
         if (identifyDates != DATES_DEATH) appendBirthGroup(p);
         if (identifyDates != DATES_BIRTH) appendDeathGroup(p);
-    } else if (p.out.reportKind == REPORT_KIND_CHILDREN) {
+    } else if (p.out.reportKind == ReportKind::Children) {
         if (p.settings.includeBirthDate) appendBirthGroup(p);
         if (p.settings.includeDeathDate) appendDeathGroup(p);
     }
 
     std::string& line = p.out.outputLine;
-    if (p.out.reportKind == REPORT_KIND_CHILDREN) {
+    if (p.out.reportKind == ReportKind::Children) {
         if (line.size() > CHILDREN_KEPT_LENGTH) {
             line = line.substr(0, CHILDREN_KEPT_LENGTH) +
                    collapseBlanks(line.substr(CHILDREN_KEPT_LENGTH));
@@ -163,7 +163,7 @@ void emitIdentifyLine(OutputContext& p, int identifyDates) {
             mrin = nextMarriageOf(p.db, sex);
         }
     }
-    p.out.statusFlag = 0;
+    p.out.statusFlag = StatusFlag::None;
 
     if (!p.settings.includeRin && isFamilyReportTitle(p.out.reportTitle)) {
         p.out.outputLine = rinPrefix(p.person.currentRin) + p.out.outputLine;

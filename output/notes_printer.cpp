@@ -48,7 +48,7 @@ void printNoteLine(OutputContext& p, std::string line, int& screenLine, int& pri
     const std::string output = NOTE_INDENT + line;
     Settings& s = p.settings;
     OutputState& o = p.out;
-    const bool listNotes = o.reportKind == REPORT_KIND_SELECT_SORT;
+    const bool listNotes = o.reportKind == ReportKind::SelectSort;
     if (listNotes || o.echoToScreen == 1) {
         showCountedLine(p, output, o.recordCount, screenLine, o.screenPage, o.reply);
     }
@@ -64,7 +64,7 @@ void printNoteLine(OutputContext& p, std::string line, int& screenLine, int& pri
 }  // namespace
 
 void printNotes(OutputContext& p, int notesRef, int& screenLine, int& printerLine) {
-    if (p.out.reportKind != REPORT_KIND_SELECT_SORT) notesRef = p.db.individual.notesRef;
+    if (p.out.reportKind != ReportKind::SelectSort) notesRef = p.db.individual.notesRef;
     NoteLines text(notesChainText(p.db, notesRef));
     const int mode = p.settings.notesMode;
 

@@ -167,7 +167,7 @@ void showMenuScreen(OutputContext& p, const OptionLines& lines) {
         putScreenText(p, NOTES_ROW, NOTES_COLUMN, fitted(lines.notesLine, NOTES_WIDTH),
                       NOTES_ATTRIBUTE);
     }
-    if (p.out.reportKind == REPORT_KIND_NONE) {
+    if (p.out.reportKind == ReportKind::None) {
         p.display.statusText = GO_STATUS;
         showStatus(p);
     }
@@ -200,7 +200,7 @@ bool carryOut(OutputContext& p, int choice) {
         case GO:
             // Only a Select/Sort dialog leaves something to run; otherwise Go leads back to
             // the top menu, as the status line says.
-            if (p.out.reportKind == REPORT_KIND_SELECT_SORT) return true;
+            if (p.out.reportKind == ReportKind::SelectSort) return true;
             throw ReturnToTopMenu{};
         case QUIT:
             throw QuitProgram{};

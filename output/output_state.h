@@ -5,21 +5,14 @@
 #include <memory>
 #include <string>
 
+#include "core/report_kind.h"
+#include "core/status_flag.h"
 #include "platform/files.h"
 
 inline constexpr int PAGE_HISTORY_SIZE = 8;
 inline constexpr int PAGER_LINES = 21;               // screen lines between pager stops
 inline constexpr int SUPPRESSED_SCREEN_LINE = -300;  // no stop for the next 321 lines
 inline constexpr int PRINTER_PAGE_LINES = 60;
-// The values of reportKind: the running report (the Select/Sort list's headers and screen
-// heading differ from the others').
-inline constexpr int REPORT_KIND_NONE = 0;
-inline constexpr int REPORT_KIND_AHNENTAFEL = 1;
-inline constexpr int REPORT_KIND_CHILDREN = 2;
-inline constexpr int REPORT_KIND_ROOTS = 3;
-inline constexpr int REPORT_KIND_IDENTIFY = 4;
-inline constexpr int REPORT_KIND_PARENTS = 5;
-inline constexpr int REPORT_KIND_SELECT_SORT = 7;
 
 struct OutputState {
     std::string outputLine;
@@ -31,9 +24,8 @@ struct OutputState {
     int printerLine = 0;
     int printerPage = 1;
     int recordCount = 0;
-    int statusFlag = 0;  // -1 abandon the running step, 1 go to Format outputs / not found
-    int reportKind =
-        0;  // 0 none, 1 Ahnentafel, 2 Children, 3 Roots, 4 Identify, 5 Parents, 7 Select
+    StatusFlag statusFlag = StatusFlag::None;
+    ReportKind reportKind = ReportKind::None;
     std::string reportTitle;
     std::string subjectName;  // display name of the family report's starting person
 };

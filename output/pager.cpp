@@ -36,7 +36,7 @@ void showPrompt(OutputContext& p) {
     screen.setForeground(p.settings.promptColor);
     screen.setBackground(BLACK);
     std::string prompt = printedNumber(h.entries[h.pageShown].recordCount) + PAGER_RECORDS;
-    prompt += p.out.statusFlag != 0 ? PAGER_NO_MORE : PAGER_MORE;
+    prompt += p.out.statusFlag != StatusFlag::None ? PAGER_NO_MORE : PAGER_MORE;
     if (h.pagesStored > 1 && h.pageShown != 1) prompt += PAGER_PREVIOUS;
     prompt += PAGER_CHOICES;
     screen.print(prompt);
@@ -71,8 +71,8 @@ void answerStop(OutputContext& p, std::string& key) {
 }  // namespace
 
 void showScreenHeading(OutputContext& p) {
-    p.io.screen.print(p.out.reportKind == REPORT_KIND_SELECT_SORT ? p.headings.heading80
-                                                                  : p.out.reportTitle);
+    p.io.screen.print(p.out.reportKind == ReportKind::SelectSort ? p.headings.heading80
+                                                                 : p.out.reportTitle);
     p.io.screen.newLine();
 }
 

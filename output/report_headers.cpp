@@ -48,7 +48,7 @@ void writeReportHeader(OutputContext& p) {
 void printPageHeader(OutputContext& p, int& line, int page) {
     printLine(p, "");
     printLine(p, "");
-    const bool list = p.out.reportKind == REPORT_KIND_SELECT_SORT;
+    const bool list = p.out.reportKind == ReportKind::SelectSort;
     if (p.settings.printerMode == NARROW_MODE) {
         if (list) {
             printLine(p, "Select " + p.headings.selectDescription + "     " + headerDate(p));

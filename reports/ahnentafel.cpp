@@ -59,7 +59,7 @@ void showIntroduction(ReportsContext& p) {
     p.out.echoToPrinter = 1;
     showTextLines(p, INTRO_FIRST, INTRO_LAST);
     writeLine(p);
-    p.out.reportKind = REPORT_KIND_AHNENTAFEL;
+    p.out.reportKind = ReportKind::Ahnentafel;
     p.out.reportTitle = REPORT_TITLE;
     showTextLines(p, INTRO_FORMATS, INTRO_FORMATS);
     writeLine(p);
@@ -169,8 +169,8 @@ void runAhnentafel(ReportsContext& p) {
         const int lastNumber = lastNumberOf(generationCount);
         lookUpStart(p);
         askStartRin(p);
-        if (p.out.statusFlag != 0) {
-            p.out.statusFlag = 0;
+        if (p.out.statusFlag != StatusFlag::None) {
+            p.out.statusFlag = StatusFlag::None;
             continue;
         }
         const std::string startPersonName = showRunningTitle(p, NOTES_SUFFIX);

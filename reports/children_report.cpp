@@ -23,7 +23,6 @@ constexpr const char* REPORT_TITLE = " Children & grandchildren";
 constexpr int INTRO_FIRST = 109, INTRO_LAST = 110;
 constexpr int LOOKUP_HELP_PAGE = 4;
 constexpr int LOOKUP_QUIT = 0, LOOKUP_FORMATS = 4, LOOKUP_HELP = 5;
-constexpr int GO_TO_FORMATS = 1;  // statusFlag left by the RIN list
 constexpr int SELECTED_NOTES = 1, ALL_NOTES = 2;
 constexpr const char* NOTES_SUFFIX = " with NOTES";
 constexpr const char* DONE_TEXT = " -DONE!";
@@ -55,15 +54,15 @@ void showIntroduction(ReportsContext& p) {
     showIncludeLine(p, s.includeMarriageDate, "DOM");
     if (s.notesMode == SELECTED_NOTES) writeLine(p, "    Selected notes will be printed.");
     if (s.notesMode == ALL_NOTES) writeLine(p, "    All notes will be printed.");
-    p.out.reportKind = REPORT_KIND_CHILDREN;
+    p.out.reportKind = ReportKind::Children;
     p.out.reportTitle = REPORT_TITLE;
 }
 
 void lookUpStart(ReportsContext& p) {
     for (;;) {
         const int choice = rinLookupMenu(p);
-        if (p.out.statusFlag == GO_TO_FORMATS) {
-            p.out.statusFlag = 0;
+        if (p.out.statusFlag == StatusFlag::ToFormats) {
+            p.out.statusFlag = StatusFlag::None;
             requestRestartFromFormatDialog(p);
         }
         if (choice == LOOKUP_QUIT) throw ReturnToTopMenu{};
@@ -124,8 +123,8 @@ void runChildrenReport(ReportsContext& p) {
         showIntroduction(p);
         lookUpStart(p);
         askStartRin(p);
-        if (p.out.statusFlag != 0) {
-            p.out.statusFlag = 0;
+        if (p.out.statusFlag != StatusFlag::None) {
+            p.out.statusFlag = StatusFlag::None;
             continue;
         }
         const std::string startPersonName = showRunningTitle(p, NOTES_SUFFIX);

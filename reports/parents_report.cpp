@@ -20,7 +20,6 @@ constexpr const char* REPORT_TITLE = " Parents";
 constexpr int INTRO_FIRST = 111, INTRO_LAST = 114;
 constexpr int LOOKUP_HELP_PAGE = 5;
 constexpr int LOOKUP_QUIT = 0, LOOKUP_FORMATS = 4, LOOKUP_HELP = 5;
-constexpr int ABANDON = -1, GO_TO_FORMATS = 1;  // statusFlag left by the RIN list
 constexpr const char* SUBJECT_INDENT = "                             ";  // 29 blanks
 constexpr const char* PARENTS_NOT_FOUND = " ---> Parents not found!!";
 constexpr const char* GRANDPARENTS_NOT_FOUND = "--> Grandparents not found!!";
@@ -33,7 +32,7 @@ void showIntroduction(ReportsContext& p) {
     p.out.reportTitle = REPORT_TITLE;
     writeLine(p, p.out.reportTitle);
     showFormatSummary(p);
-    p.out.reportKind = REPORT_KIND_PARENTS;
+    p.out.reportKind = ReportKind::Parents;
     p.out.echoToScreen = 1;
     p.out.echoToPrinter = 1;
 }
@@ -41,12 +40,12 @@ void showIntroduction(ReportsContext& p) {
 void lookUpStart(ReportsContext& p) {
     for (;;) {
         const int choice = rinLookupMenu(p);
-        if (p.out.statusFlag == ABANDON) {
-            p.out.statusFlag = 0;
+        if (p.out.statusFlag == StatusFlag::Abandon) {
+            p.out.statusFlag = StatusFlag::None;
             throw ReturnToTopMenu{};
         }
-        if (p.out.statusFlag == GO_TO_FORMATS) {
-            p.out.statusFlag = 0;
+        if (p.out.statusFlag == StatusFlag::ToFormats) {
+            p.out.statusFlag = StatusFlag::None;
             requestRestartFromFormatDialog(p);
         }
         if (choice == LOOKUP_QUIT) throw ReturnToTopMenu{};
@@ -93,8 +92,8 @@ void runParentsReport(ReportsContext& p) {
         showIntroduction(p);
         lookUpStart(p);
         askStartRin(p);
-        if (p.out.statusFlag == ABANDON) {
-            p.out.statusFlag = 0;
+        if (p.out.statusFlag == StatusFlag::Abandon) {
+            p.out.statusFlag = StatusFlag::None;
             continue;
         }
         // The chart has no status text of its own: the format hint of the introduction, or a

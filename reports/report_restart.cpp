@@ -15,17 +15,17 @@ void requestRestartFromFormatDialog(ReportsContext& p) {
     throw RestartReport{runFormatDialog(p)};
 }
 
-void restartReport(ReportsContext& p, int reportKind) {
+void restartReport(ReportsContext& p, ReportKind reportKind) {
     switch (reportKind) {
-        case REPORT_KIND_AHNENTAFEL:
+        case ReportKind::Ahnentafel:
             return runAhnentafel(p);
-        case REPORT_KIND_CHILDREN:
+        case ReportKind::Children:
             return runChildrenReport(p);
-        case REPORT_KIND_ROOTS:
+        case ReportKind::Roots:
             return runRootsReport(p);
-        case REPORT_KIND_PARENTS:
+        case ReportKind::Parents:
             return runParentsReport(p);
-        case REPORT_KIND_IDENTIFY:
+        case ReportKind::Identify:
             return identifyMenu(p);
         default:
             return;

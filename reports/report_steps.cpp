@@ -9,11 +9,6 @@
 #include "paf/loaders.h"
 #include "reports/reports_context.h"
 
-namespace {
-// statusFlag before the last pager stop: the prompt then says there is no more.
-constexpr int NO_MORE_OUTPUT = -1;
-}  // namespace
-
 void writeText(ReportsContext& p, const std::string& text) {
     p.io.screen.print(text);
 }
@@ -67,7 +62,7 @@ void printNotesOf(ReportsContext& p, int rin) {
 void finalStop(ReportsContext& p) {
     OutputState& o = p.out;
     if (o.screenPage > 1) {
-        o.statusFlag = NO_MORE_OUTPUT;
+        o.statusFlag = StatusFlag::NoMore;
         pageScreen(p, o.recordCount, o.screenLine, o.screenPage, o.reply);
     } else {
         waitForKey(p, o.reply);

@@ -71,7 +71,7 @@ char askListing(ReportsContext& p) {
         writeLine(p);
         p.out.echoToScreen = 1;
         p.out.echoToPrinter = 1;
-        p.out.reportKind = REPORT_KIND_ROOTS;
+        p.out.reportKind = ReportKind::Roots;
         if (key == "F") p.out.reportTitle = " Father Roots";
         if (key == "P") p.out.reportTitle = " Picture label";
         if (key == "M") p.out.reportTitle = " Mother Roots";
@@ -145,8 +145,8 @@ Lookup lookUpSubject(ReportsContext& p) {
         return Lookup::Settings;
     }
     askStartRin(p);
-    if (p.out.statusFlag != 0) {
-        p.out.statusFlag = 0;
+    if (p.out.statusFlag != StatusFlag::None) {
+        p.out.statusFlag = StatusFlag::None;
         return Lookup::Restart;
     }
     return Lookup::Found;
@@ -243,10 +243,10 @@ void advanceNumbers(RootsRun& run, int rootsStep) {
     line.follow(p.identify.startRin);
     p.person.currentRin = p.identify.startRin;
     for (int rootsStep = 0;; ++rootsStep) {
-        if (!loadParents(p.paf())) p.out.statusFlag = 1;
+        if (!loadParents(p.paf())) p.out.statusFlag = StatusFlag::NotFound;
         const int next = run.choice == 'F' ? f.fatherRin : f.motherRin;
-        if (p.out.statusFlag != 0 || (next > 0 && !line.follow(next))) {
-            p.out.statusFlag = 1;
+        if (p.out.statusFlag != StatusFlag::None || (next > 0 && !line.follow(next))) {
+            p.out.statusFlag = StatusFlag::NotFound;
             finishRoots(p, startPersonName);
         }
         advanceNumbers(run, rootsStep);

@@ -76,7 +76,7 @@ void enterStrings(SelectContext& p, const StringEntry& e) {
         showStringList(p, e);
         const std::string answer = textAnswer(askLine(p));
         if (answer == "Q" || answer == "q") {
-            p.out.statusFlag = -1;
+            p.out.statusFlag = StatusFlag::Abandon;
             return;
         }
         if (answer.empty()) {
@@ -163,7 +163,7 @@ void askBirthYears(SelectContext& p) {
         put(p, "Enter year or range: ");
         const std::string answer = textAnswer(readLine(p));
         if (answer == "Q" || answer == "q") {
-            p.out.statusFlag = -1;
+            p.out.statusFlag = StatusFlag::Abandon;
             return;
         }
         if (answer.size() < YEAR_ANSWER_MIN || answer.size() > YEAR_ANSWER_MAX) {

@@ -1,6 +1,6 @@
 #pragma once
 // The questions that collect the values of a criterion: search strings, the living choice and
-// the birth-year range. Each runs after the RIN-limit question; "Q" leaves statusFlag at -1,
+// the birth-year range. Each runs after the RIN-limit question; "Q" leaves statusFlag at Abandon,
 // which takes the Sort screen back to the Select screen.
 struct SelectContext;
 

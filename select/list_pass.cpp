@@ -207,7 +207,7 @@ bool listIndividual(SelectContext& p, std::string_view record, int count, ListCo
 
 }  // namespace
 
-void listPass(SelectContext& p, SortStore& store, int& count, int& flag) {
+void listPass(SelectContext& p, SortStore& store, int& count, StatusFlag& flag) {
     ListCounters counters;
     p.out.reply.clear();  // only a "Q" at this list's own pager ends it
     showListHeading(p, counters.screenLine);
@@ -215,11 +215,11 @@ void listPass(SelectContext& p, SortStore& store, int& count, int& flag) {
     if (p.settings.asciiFileMode > 0) writeListFileHeader(p);
     ListScratch scratch;
     std::string record;
-    flag = store.readNextRecord(record) ? 0 : -1;
+    flag = store.readNextRecord(record) ? StatusFlag::None : StatusFlag::NoMore;
     count = 0;
-    while (flag != -1) {
+    while (flag != StatusFlag::NoMore) {
         ++count;
         if (!listIndividual(p, record, count, counters, scratch)) return;
-        flag = store.readNextRecord(record) ? 0 : -1;
+        flag = store.readNextRecord(record) ? StatusFlag::None : StatusFlag::NoMore;
     }
 }

@@ -111,7 +111,7 @@ void enterRinList(SelectContext& p) {
         const std::optional<std::string> typed = askLineUnlessEsc(p);
         const std::string answer = typed ? textAnswer(*typed) : std::string();
         if (!typed || answer == "Q" || answer == "q") {
-            p.out.statusFlag = -1;
+            p.out.statusFlag = StatusFlag::Abandon;
             return;
         }
         if (answer.empty()) return;
@@ -152,7 +152,7 @@ void limitRinsDialog(SelectContext& p) {
             s.rinListTexts.fill({});
             resetRinList(p);
             enterRinList(p);
-            p.out.statusFlag = 0;
+            p.out.statusFlag = StatusFlag::None;
         } else if (key == "S") {
             if (!s.rinListMade) selectAllRins(p);
             if (s.selectChoice == SELECT_BY_RINS) p.headings.selectDescription += s.rinListText;

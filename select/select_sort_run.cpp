@@ -38,7 +38,7 @@ void showFileHeadingNotice(SelectContext& p) {
 
 }  // namespace
 
-int sortRun(SelectContext& p, SortStore& store, int recordLength, int& count, int& flag) {
+int sortRun(SelectContext& p, SortStore& store, int recordLength, int& count, StatusFlag& flag) {
     const int error = store.prepare(p.io.memory.freeBytes(), recordLength);
     if (error != SORT_NO_ERROR) return error;
     selectionPass(p, store);

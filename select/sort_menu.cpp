@@ -41,8 +41,8 @@ void showSortScreen(SelectContext& p) {
 }  // namespace
 
 void sortMenu(SelectContext& p) {
-    if (p.out.statusFlag != 0) {
-        p.out.statusFlag = 0;
+    if (p.out.statusFlag != StatusFlag::None) {
+        p.out.statusFlag = StatusFlag::None;
         return;
     }
     for (;;) {
@@ -57,7 +57,7 @@ void sortMenu(SelectContext& p) {
             SelectCriteria& s = p.select;
             s.sortKey = key[0] - '0';
             p.headings.sortDescription = SORT_LABELS[static_cast<std::size_t>(s.sortKey - 1)];
-            p.out.reportKind = REPORT_KIND_SELECT_SORT;
+            p.out.reportKind = ReportKind::SelectSort;
             if (s.selectChoice != SELECT_BY_RINS) {
                 p.headings.selectDescription += " (RINs" + s.rinListText + ")";
             }

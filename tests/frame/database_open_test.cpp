@@ -24,7 +24,7 @@ TEST(OpenDatabase, RefusesMoreThanSixteenHundredAfterThePause) {
     rig.installDataFiles();
     EXPECT_THROW(openFixture(rig, f), QuitProgram);
     EXPECT_EQ(rig.bell.count, 1);
-    EXPECT_EQ(rig.program.out.statusFlag, -1);
+    EXPECT_EQ(rig.program.out.statusFlag, StatusFlag::Abandon);
     EXPECT_EQ(rig.keyboard.remaining(), 0u);
     const std::string shown = screenText(rig);
     // The explanation is KINSCOPE.CFN text record 151 onwards.
@@ -60,7 +60,7 @@ TEST(OpenDatabase, NoIndividualsQuitsWithTheMessage) {
             f.write(rig.dir);
         }
         EXPECT_THROW(openDatabaseOrQuit(rig.program), QuitProgram);
-        EXPECT_EQ(rig.program.out.statusFlag, -1);
+        EXPECT_EQ(rig.program.out.statusFlag, StatusFlag::Abandon);
         EXPECT_EQ(rig.program.out.reply, "Q");
         const std::string shown = screenText(rig);
         const std::size_t message = shown.find(NO_DATA);

@@ -168,8 +168,8 @@ TEST(Goodbye, QuitClosesTheFilesAndStillReminds) {
 TEST(TopMenuLoop, ResetsTheRunState) {
     TestRig rig;
     Program& p = rig.program;
-    p.out.reportKind = 3;
-    p.out.statusFlag = -1;
+    p.out.reportKind = ReportKind::Roots;
+    p.out.statusFlag = StatusFlag::Abandon;
     p.out.printerPage = 4;
     p.out.screenPage = 5;
     p.out.screenLine = 17;
@@ -178,8 +178,8 @@ TEST(TopMenuLoop, ResetsTheRunState) {
     p.headings.selectDescription = "Males only";
     p.headings.sortDescription = "by RIN";
     EXPECT_THROW(returnToTopMenu(p), KeyScriptEnded);
-    EXPECT_EQ(p.out.reportKind, 0);
-    EXPECT_EQ(p.out.statusFlag, 0);
+    EXPECT_EQ(p.out.reportKind, ReportKind::None);
+    EXPECT_EQ(p.out.statusFlag, StatusFlag::None);
     EXPECT_EQ(p.out.printerPage, 1);
     EXPECT_EQ(p.out.screenPage, 1);
     EXPECT_EQ(p.out.screenLine, 0);

@@ -160,7 +160,7 @@ struct IdentifyRig : DialogRig {
         writePafImage(image, rig.dir.path() / "PAF");
         p.settings.dataPath = "PAF\\";
         openDatabaseOrQuit(p);
-        p.out.reportKind = 4;
+        p.out.reportKind = ReportKind::Identify;
         p.out.echoToPrinter = 0;
     }
 };

@@ -44,7 +44,7 @@ TEST(IdentifyMenu, DigitsAreEchoedAsTheirLetters) {
         r.keys.pushAll(c.keys);
         runMenu(r);
         EXPECT_NE(r.everything().find(MENU_PROMPT + c.echo + "\n"), std::string::npos) << c.echo;
-        EXPECT_EQ(r.p.out.reportKind, 4);
+        EXPECT_EQ(r.p.out.reportKind, ReportKind::Identify);
     }
 }
 
@@ -103,7 +103,7 @@ TEST(IdentifyMenu, NotesOnlyWithoutNotesGoesToTheOutputOptions) {
     EXPECT_NE(all.find(NOTES_WARNING), std::string::npos);
     EXPECT_NE(all.find(" We must go to Output Options to set Notes option on!"), std::string::npos);
     EXPECT_EQ(all.find(PRINTER_WARNING), std::string::npos);
-    EXPECT_EQ(r.p.out.statusFlag, 0);
+    EXPECT_EQ(r.p.out.statusFlag, StatusFlag::None);
 }
 
 TEST(IdentifyMenu, NotesOnlyWithoutPrinterAsks) {
@@ -132,7 +132,7 @@ TEST(IdentifyMenu, RinListShowsTheFormatsFirst) {
     EXPECT_NE(all.find("    RIN will be printed.\n    ID NUM will not be printed.\n"),
               std::string::npos);
     EXPECT_EQ(r.p.out.reportTitle, "Identify-RIN List");
-    EXPECT_EQ(r.p.out.statusFlag, 0);
+    EXPECT_EQ(r.p.out.statusFlag, StatusFlag::None);
 }
 
 }  // namespace

@@ -41,7 +41,7 @@ TEST(NameSearch, FromAReportLookupAsksToContinue) {
     IdentifyRig r;
     r.turnOnAsciiFile();
     r.p.out.reportTitle = " Ahnentafel";
-    r.p.out.reportKind = 1;
+    r.p.out.reportKind = ReportKind::Ahnentafel;
     r.keys.type("smith");
     r.keys.pushAll({ENTER, "A"});
     r.keys.type("q");
@@ -68,7 +68,7 @@ TEST(NameSearch, TypedStringsAreTakenAsTheLineEntryGivesThem) {
     for (const Case& c : cases) {
         IdentifyRig r;
         r.p.out.reportTitle = " Children";
-        r.p.out.reportKind = 2;
+        r.p.out.reportKind = ReportKind::Children;
         r.keys.type(c.typed);
         if (c.firstFound) {
             r.keys.push("Q");  // at the continue prompt
@@ -92,7 +92,7 @@ TEST(NameSearch, SurnameFirstNamesAreSearchedInThatOrder) {
     IdentifyRig r;
     r.p.settings.surnameFirst = 1;
     r.p.out.reportTitle = " Roots";
-    r.p.out.reportKind = 3;
+    r.p.out.reportKind = ReportKind::Roots;
     r.keys.type("smith j");
     r.keys.push("Q");
     r.keys.type("Q");

@@ -48,7 +48,7 @@ TEST(RinLookupMenu, ListAndSearchRunBeforeReturning) {
     list.keys.push("L");
     list.keys.type("q");
     EXPECT_EQ(rinLookupMenu(list.p), 2);
-    EXPECT_EQ(list.p.out.statusFlag, -1);
+    EXPECT_EQ(list.p.out.statusFlag, StatusFlag::Abandon);
     EXPECT_NE(list.screenNow().find(" Children requires the input of a RIN"), std::string::npos);
 
     IdentifyRig search;

@@ -19,7 +19,7 @@ TEST(RinRangeList, TheEndMustLieAfterTheStartAndEnterTakesTheWholeFile) {
     EXPECT_EQ(r.rig.bell.count, 1);
     EXPECT_EQ(r.p.identify.rangeFirstRin, 1);
     EXPECT_EQ(r.p.identify.rangeLastRin, FAMILY_INDIVIDUALS);
-    EXPECT_EQ(r.p.out.statusFlag, 0);
+    EXPECT_EQ(r.p.out.statusFlag, StatusFlag::None);
     const std::string all = r.screenNow();
     std::size_t at = 0;
     for (const char* line : {" 1 John Smith", " 2 Mary Smithson", " 3 Ada Marie Fenwright",
@@ -35,15 +35,15 @@ TEST(RinRangeList, TheEndMustLieAfterTheStartAndEnterTakesTheWholeFile) {
 TEST(RinRangeList, StartAnswersThatLeaveOrAreRefused) {
     struct Case {
         std::vector<std::string> starts;
-        int flag;
+        StatusFlag flag;
         int beeps;
     } cases[] = {
-        {{"q"}, -1, 0},
-        {{"Q"}, -1, 0},
-        {{"o"}, 1, 0},
-        {{"0"}, 1, 0},
+        {{"q"}, StatusFlag::Abandon, 0},
+        {{"Q"}, StatusFlag::Abandon, 0},
+        {{"o"}, StatusFlag::ToFormats, 0},
+        {{"0"}, StatusFlag::ToFormats, 0},
         // Start RINs outside the individual file are refused before anything is read.
-        {{"00", "-2", "7", "q"}, -1, 3},
+        {{"00", "-2", "7", "q"}, StatusFlag::Abandon, 3},
     };
     for (const Case& c : cases) {
         IdentifyRig r;
@@ -70,7 +70,7 @@ TEST(RinRangeList, AFileShorterThanItsHeaderEndsTheListAtItsEnd) {
     EXPECT_NE(all.find("\n 3 Ada Marie Fenwright"), std::string::npos) << all;
     EXPECT_NE(all.find("\n 4\n"), std::string::npos) << all;  // the read that met the end
     EXPECT_EQ(all.find("\n 5"), std::string::npos) << all;
-    EXPECT_EQ(r.p.out.statusFlag, 0);
+    EXPECT_EQ(r.p.out.statusFlag, StatusFlag::None);
 }
 
 TEST(RinRangeList, AReportLookupListGoesToTheScreenOnly) {
@@ -78,7 +78,7 @@ TEST(RinRangeList, AReportLookupListGoesToTheScreenOnly) {
     r.p.settings.printerMode = 1;
     r.turnOnAsciiFile();
     r.p.out.reportTitle = " Ahnentafel";
-    r.p.out.reportKind = 1;
+    r.p.out.reportKind = ReportKind::Ahnentafel;
     r.keys.type("2");
     r.keys.type("3");
     rinRangeList(r.p);

@@ -63,13 +63,13 @@ TEST_F(FormatDialog, EnterAtEveryQuestionKeepsEverySettingAndShowsIt) {
     EXPECT_EQ(statusAtKey(2).substr(0, 31), "Surnames will be as in PAF data");
     EXPECT_EQ(statusAtKey(3).substr(0, 23), "RINs  will  be printed.");
     EXPECT_EQ(statusAtKey(4).substr(0, 28), "Place  will not  be printed.");
-    EXPECT_EQ(r.p.out.statusFlag, 0);
+    EXPECT_EQ(r.p.out.statusFlag, StatusFlag::None);
 }
 
 TEST_F(FormatDialog, LeavingAtTheFirstQuestionGoesToTheTopMenuEvenFromAReport) {
     for (const std::string& key : {std::string("Q"), std::string("N"), ESC}) {
         DialogRig fresh;
-        fresh.p.out.reportKind = 1;
+        fresh.p.out.reportKind = ReportKind::Ahnentafel;
         fresh.keys.push(key);
         EXPECT_THROW(runFormatDialog(fresh.p), ReturnToTopMenu);
         EXPECT_EQ(fresh.keys.remaining(), 0u);
@@ -132,13 +132,13 @@ TEST_F(FormatDialog, YesToBirthDatesExplainsTheChristeningStandIn) {
 
 TEST_F(FormatDialog, OpenedFromIdentifyItEndsByStartingIdentifyAgain) {
     s.includeRin = 0;
-    r.p.out.reportKind = 4;
+    r.p.out.reportKind = ReportKind::Identify;
     r.keys.pushAll({"Y", ENTER, ENTER, "Y", "Q"});
     EXPECT_THROW(runFormatDialogAndRestart(r.p),
                  KeyScriptEnded);  // the Identify menu waits for a key
     EXPECT_EQ(s.includeRin, 1);
     EXPECT_NE(r.screenNow().find("Select your choice by Number or Letter: "), std::string::npos);
-    EXPECT_EQ(r.p.out.statusFlag, 0);
+    EXPECT_EQ(r.p.out.statusFlag, StatusFlag::None);
 }
 
 TEST(FormatSummary, ShowsTheSurnameLinesAndTheIncludeLines) {

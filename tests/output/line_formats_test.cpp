@@ -70,7 +70,7 @@ TEST(EventHelpers, MrinTagHasTheNumberWithoutPadding) {
 
 struct PersonCase {
     const char* what;
-    int reportKind;
+    ReportKind reportKind;
     int dateKind;
     int includeRin, includeBirth, includeDeath;
     const char* title;
@@ -80,22 +80,25 @@ struct PersonCase {
 
 TEST(BuildPersonLine, DatesAndBlanksFollowTheReportKind) {
     const PersonCase cases[] = {
-        {"children, everything", 2, 0, 1, 1, 1, " Children", true,
+        {"children, everything", ReportKind::Children, 0, 1, 1, 1, " Children", true,
          "  12 John SMITH /b/12 MAR 1850 /d/ 3 APR 1910 "},
         // The children report keeps its first five characters as they are.
-        {"children, deaths only", 2, 0, 0, 0, 1, " Children", true, "John  SMITH /d/ 3 APR 1910 "},
-        {"children, christening stands in", 2, 0, 0, 1, 0, " Children", false,
+        {"children, deaths only", ReportKind::Children, 0, 0, 0, 1, " Children", true,
+         "John  SMITH /d/ 3 APR 1910 "},
+        {"children, christening stands in", ReportKind::Children, 0, 0, 1, 0, " Children", false,
          "John  SMITH /c/ 1 JAN 1852* "},
-        {"identify, both groups", 4, 0, 0, 0, 0, "Identify-RIN", true,
+        {"identify, both groups", ReportKind::Identify, 0, 0, 0, 0, "Identify-RIN", true,
          " 12 John SMITH /b/12 MAR 1850 /d/ 3 APR 1910 "},
-        {"identify, kind 3 as kind 0", 4, 3, 0, 0, 0, "Identify-RIN", true,
+        {"identify, kind 3 as kind 0", ReportKind::Identify, 3, 0, 0, 0, "Identify-RIN", true,
          " 12 John SMITH /b/12 MAR 1850 /d/ 3 APR 1910 "},
-        {"identify, births", 4, 1, 0, 0, 0, "Identify-RIN", false,
+        {"identify, births", ReportKind::Identify, 1, 0, 0, 0, "Identify-RIN", false,
          " 12 John SMITH /c/ 1 JAN 1852* "},
-        {"identify, deaths", 4, 2, 0, 0, 0, "Identify-RIN", true, " 12 John SMITH /d/ 3 APR 1910 "},
-        {"roots: no dates, prefix collapsed", 3, 0, 1, 1, 1, " Father roots", true,
+        {"identify, deaths", ReportKind::Identify, 2, 0, 0, 0, "Identify-RIN", true,
+         " 12 John SMITH /d/ 3 APR 1910 "},
+        {"roots: no dates, prefix collapsed", ReportKind::Roots, 0, 1, 1, 1, " Father roots", true,
          " 12 John SMITH"},
-        {"report lookup without RINs", 1, 0, 0, 1, 1, " Ahnentafel", true, "John SMITH"},
+        {"report lookup without RINs", ReportKind::Ahnentafel, 0, 0, 1, 1, " Ahnentafel", true,
+         "John SMITH"},
     };
     for (const PersonCase& c : cases) {
         TestRig rig;
@@ -119,7 +122,7 @@ TEST(BuildPersonLine, DatesAndBlanksFollowTheReportKind) {
 TEST(BuildPersonLine, NoEventOfAPairAddsNothing) {
     TestRig rig;
     Program& p = rig.program;
-    p.out.reportKind = 4;
+    p.out.reportKind = ReportKind::Identify;
     p.out.reportTitle = "Identify-RIN";
     p.person.currentRin = 3;
     p.person.currentName = "Ada Marie Fenwright";
@@ -145,11 +148,11 @@ class IdentifyLine : public ::testing::Test {
 
 TEST_F(IdentifyLine, ListsTheFamiliesInChainOrderAndTheIdAtColumn70) {
     load(1, "Identify-RIN");
-    p.out.statusFlag = 1;
+    p.out.statusFlag = StatusFlag::ToFormats;
     const std::string line = emitted();
     EXPECT_EQ(line.substr(0, 12), " 1 John Smit");
     EXPECT_NE(line.find(" (MRIN 1) (MRIN 2) (MRIN 3)"), std::string::npos) << line;
-    EXPECT_EQ(p.out.statusFlag, 0);
+    EXPECT_EQ(p.out.statusFlag, StatusFlag::None);
 
     p.settings.includeIdNumber = 1;
     load(1, "Identify-RIN");
@@ -160,7 +163,7 @@ TEST_F(IdentifyLine, AShortLineGetsTheIdAfterSixtyBlanks) {
     p.settings.includeIdNumber = 1;
     load(1, "X");
     p.person.currentName = "Al";
-    p.out.reportKind = 1;
+    p.out.reportKind = ReportKind::Ahnentafel;
     emitted();
     EXPECT_EQ(p.io.screen.rowText(p.io.screen.cursorRow() - 1).substr(0, 68),
               "Al" + std::string(60, ' ') + "4711 A");
@@ -196,7 +199,7 @@ TEST_F(IdentifyLine, FamilyReportSearchesShowTheRinPrefix) {
     };
     for (const Case& c : cases) {
         p.settings.includeRin = c.includeRin;
-        p.out.reportKind = 1;
+        p.out.reportKind = ReportKind::Ahnentafel;
         load(1, c.title);
         const std::string line = emitted();
         EXPECT_EQ(line, c.begins) << c.title;

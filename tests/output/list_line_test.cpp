@@ -40,7 +40,7 @@ const std::string LINE130 = " " + pad("ID42", 10) + " " + pad("SMITH Ann Mary", 
 
 struct ListRig : OutputRig {
     ListRig() {
-        p.out.reportKind = 7;
+        p.out.reportKind = ReportKind::SelectSort;
         buildHeadings(p);
     }
     // As the toggle leaves it: condensed print is 132 characters wide.

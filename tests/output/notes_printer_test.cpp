@@ -157,7 +157,7 @@ TEST_F(Notes, SelectListPassesItsOwnReferenceAndCounters) {
     open();
     p.settings.notesMode = 2;
     p.settings.printerMode = 1;
-    p.out.reportKind = 7;
+    p.out.reportKind = ReportKind::SelectSort;
     readIndividual(p.db, first);
     int screenLine = 3, printerLine = 10;
     printNotes(p, fixture.individualRecord(second).at(90), screenLine, printerLine);
@@ -174,7 +174,7 @@ TEST_F(Notes, OutsideTheListTheEchoSwitchesChooseScreenAndPrinter) {
     const int rin = personWithNotes(paragraph({"a note"}));
     open();
     p.settings.printerMode = 1;
-    p.out.reportKind = 4;
+    p.out.reportKind = ReportKind::Identify;
     struct Case {
         int echoToScreen, echoToPrinter;
         bool onScreen, onPrinter;
@@ -196,7 +196,7 @@ TEST_F(Notes, OutsideTheListTheEchoSwitchesChooseScreenAndPrinter) {
                   c.onPrinter ? fileLines({"  a note", "  "}) : "");
     }
     // The Select/Sort list shows and prints its notes whatever the switches hold.
-    p.out.reportKind = 7;
+    p.out.reportKind = ReportKind::SelectSort;
     rig.screen.clear();
     const std::string printedBefore = rig.printer.bytes();
     p.out.echoToScreen = 0;

@@ -220,7 +220,7 @@ TEST(OutputOptionsMenu, HelpAndHeadingsComeBackToTheMenu) {
 
 TEST(OutputOptionsMenu, StatusLineMessages) {
     struct Case {
-        int reportKind;
+        ReportKind reportKind;
         int spreadsheetFileOn;
         int printerMode;
         std::string text;
@@ -230,8 +230,12 @@ TEST(OutputOptionsMenu, StatusLineMessages) {
     const std::string dta = " WARNING Save file for Spreadsheet only works with 7 Select";
     const std::string printer = "     Printer must be ON-LINE ";
     const Case cases[] = {
-        {0, 0, 0, go, 0x1E},  {7, 0, 0, "", -1},        {7, 1, 0, dta, 0x4E},
-        {0, 1, 0, dta, 0x4E}, {7, 0, 2, printer, 0xCE}, {7, 1, 1, printer, 0xCE},
+        {ReportKind::None, 0, 0, go, 0x1E},
+        {ReportKind::SelectSort, 0, 0, "", -1},
+        {ReportKind::SelectSort, 1, 0, dta, 0x4E},
+        {ReportKind::None, 1, 0, dta, 0x4E},
+        {ReportKind::SelectSort, 0, 2, printer, 0xCE},
+        {ReportKind::SelectSort, 1, 1, printer, 0xCE},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);

@@ -72,9 +72,11 @@ TEST(Pager, StopsAfterTwentyOneLinesBelowTheHeadingAndGoesOnOnAFreshPage) {
 
 TEST(Pager, ScreenHeadingIsTheListHeadingForSelectSortElseTheReportTitle) {
     struct Case {
-        int reportKind;
+        ReportKind reportKind;
         const char* expected;
-    } cases[] = {{7, "  GivenNames  RIN"}, {1, " Ahnentafel"}, {4, " Ahnentafel"}};
+    } cases[] = {{ReportKind::SelectSort, "  GivenNames  RIN"},
+                 {ReportKind::Ahnentafel, " Ahnentafel"},
+                 {ReportKind::Identify, " Ahnentafel"}};
     for (const Case& c : cases) {
         OutputRig r;
         r.p.out.reportKind = c.reportKind;
@@ -82,21 +84,21 @@ TEST(Pager, ScreenHeadingIsTheListHeadingForSelectSortElseTheReportTitle) {
         r.p.headings.heading80 = "  GivenNames  RIN";
         r.keys.push(ENTER);
         emitLines(r.p, 22, "A");
-        EXPECT_EQ(r.rig.row(1), c.expected) << "report kind " << c.reportKind;
+        EXPECT_EQ(r.rig.row(1), c.expected) << "report kind " << static_cast<int>(c.reportKind);
     }
 }
 
 TEST(Pager, PromptShowsTheStoredCountAndWhatTheUserMayDo) {
     struct Case {
         int count;
-        int statusFlag;
+        StatusFlag statusFlag;
         int earlierStops;
         std::string expected;
     } cases[] = {
-        {25, 0, 0, prompt(25, true, false)},
-        {7, 1, 0, prompt(7, false, false)},
-        {1234, 0, 1, prompt(1234, true, true)},
-        {0, -1, 2, prompt(0, false, true)},
+        {25, StatusFlag::None, 0, prompt(25, true, false)},
+        {7, StatusFlag::ToFormats, 0, prompt(7, false, false)},
+        {1234, StatusFlag::None, 1, prompt(1234, true, true)},
+        {0, StatusFlag::NoMore, 2, prompt(0, false, true)},
     };
     for (const Case& c : cases) {
         OutputRig r;

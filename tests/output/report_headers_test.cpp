@@ -12,14 +12,14 @@ const std::string HEADING80 = "  GivenNames    Surname           RIN ";
 const std::string HEADING130 = " ID Number  Surname  GivenNames             RIN ";
 
 void familyReport(Program& p) {
-    p.out.reportKind = 1;
+    p.out.reportKind = ReportKind::Ahnentafel;
     p.out.reportTitle = " Ahnentafel";
     p.db.databaseTitle = "Smith family";
     p.out.subjectName = "Ann Smith";
 }
 
 void selectSortList(Program& p) {
-    p.out.reportKind = 7;
+    p.out.reportKind = ReportKind::SelectSort;
     p.headings.selectDescription = "Males only";
     p.headings.sortDescription = "RIN";
     p.headings.heading80 = HEADING80;

@@ -129,7 +129,7 @@ TEST(Router, BlankLineIsCountedAfterItIsPrinted) {
 TEST(Router, CountingUsesTheCountersItIsGiven) {
     OutputRig r;
     r.p.settings.printerMode = 1;
-    r.p.out.reportKind = 7;
+    r.p.out.reportKind = ReportKind::SelectSort;
     r.p.headings.selectDescription = "All";
     r.p.headings.sortDescription = "RIN";
     r.p.headings.heading80 = " Heading";

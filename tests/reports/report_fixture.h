@@ -94,8 +94,8 @@ struct ReportRig {
     // What the top menu resets before the next report of the run.
     void backAtTopMenu() {
         OutputState& o = p.out;
-        o.reportKind = 0;
-        o.statusFlag = 0;
+        o.reportKind = ReportKind::None;
+        o.statusFlag = StatusFlag::None;
         o.screenLine = o.printerLine = o.recordCount = 0;
         o.screenPage = o.printerPage = 1;
     }

@@ -33,15 +33,15 @@ TEST(ReportRestart, FormatOutputsFromAReportHandsBackARestartOfThatReport) {
     struct Case {
         const char* name;
         void (*report)(ReportsContext&);
-        int kind;
+        ReportKind kind;
         std::vector<std::string> toFormats;  // the keys up to the answer that opens Format outputs
     } cases[] = {
         // A key at the one-time notice, then "F" at the generations prompt.
-        {"Ahnentafel", runAhnentafel, REPORT_KIND_AHNENTAFEL, {"\r", "F", "\r"}},
-        {"Children", runChildrenReport, REPORT_KIND_CHILDREN, {"4"}},
+        {"Ahnentafel", runAhnentafel, ReportKind::Ahnentafel, {"\r", "F", "\r"}},
+        {"Children", runChildrenReport, ReportKind::Children, {"4"}},
         // Father roots, then "F" at the settings screen.
-        {"Roots", runRootsReport, REPORT_KIND_ROOTS, {"F", "F"}},
-        {"Parents", runParentsReport, REPORT_KIND_PARENTS, {"4"}},
+        {"Roots", runRootsReport, ReportKind::Roots, {"F", "F"}},
+        {"Parents", runParentsReport, ReportKind::Parents, {"4"}},
     };
     for (const Case& c : cases) {
         ReportRig r(COUPLE_GEDCOM);

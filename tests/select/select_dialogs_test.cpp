@@ -65,7 +65,7 @@ TEST_F(SelectDialogs, AllRinsAndASortKeyLeadToTheOutputOptions) {
     EXPECT_EQ(h().selectDescription, "All (RINs1- 7)");
     EXPECT_EQ(s().sortKey, SORT_BY_RIN);
     EXPECT_EQ(h().sortDescription, "RIN");
-    EXPECT_EQ(rig.program.out.reportKind, REPORT_KIND_SELECT_SORT);
+    EXPECT_EQ(rig.program.out.reportKind, ReportKind::SelectSort);
     EXPECT_EQ(rig.program.out.reportTitle, " Select");
     EXPECT_EQ(rig.bell.count, 0);
 }
@@ -110,7 +110,7 @@ TEST_F(SelectDialogs, EscEndsTheRinEntryAtOnceWithTheEntriesBeforeIt) {
         EXPECT_EQ(rinList(), c.rins) << c.description;
         EXPECT_EQ(h().selectDescription, c.description);
         EXPECT_EQ(s().sortKey, SORT_BY_BIRTH_DATE) << c.description;
-        EXPECT_EQ(rig.program.out.statusFlag, 0) << c.description;
+        EXPECT_EQ(rig.program.out.statusFlag, StatusFlag::None) << c.description;
         EXPECT_EQ(rig.bell.count, beeps) << c.description;
     }
 }
@@ -213,10 +213,10 @@ TEST_F(SelectDialogs, LivingAsksWhichSex) {
 
 TEST_F(SelectDialogs, QuitInADialogReturnsToTheSelectScreen) {
     run({"3", "N", "smith" + ENTER, "q" + ENTER, "7", "N", "Q" + ENTER, "0"});
-    EXPECT_EQ(rig.program.out.statusFlag, 0);
-    EXPECT_NE(rig.program.out.reportKind, REPORT_KIND_SELECT_SORT);
+    EXPECT_EQ(rig.program.out.statusFlag, StatusFlag::None);
+    EXPECT_NE(rig.program.out.reportKind, ReportKind::SelectSort);
     run({"1", "Q" /* at the Sort screen */, "0"});
-    EXPECT_NE(rig.program.out.reportKind, REPORT_KIND_SELECT_SORT);
+    EXPECT_NE(rig.program.out.reportKind, ReportKind::SelectSort);
 }
 
 TEST_F(SelectDialogs, SelectScreenTogglesCapitalsAndRefusesOtherKeys) {

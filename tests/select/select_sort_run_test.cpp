@@ -102,7 +102,7 @@ struct RunHarness {
         s.sortKey = SORT_BY_RIN;
         p.headings.selectDescription = "All (RINs" + s.rinListText + ")";
         p.headings.sortDescription = "RIN";
-        p.out.reportKind = REPORT_KIND_SELECT_SORT;
+        p.out.reportKind = ReportKind::SelectSort;
     }
 
     void allOutputsOn() {

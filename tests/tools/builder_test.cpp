@@ -162,7 +162,7 @@ TEST_F(BuiltFixture, StoresNotesAsParagraphLines) {
 TEST_F(BuiltFixture, NotesPrintAsTheGedcomWroteThem) {
     p.settings.outputPath = rig.dir.str() + "\\";
     p.settings.asciiFileMode = 1;
-    p.out.reportKind = 1;
+    p.out.reportKind = ReportKind::Ahnentafel;
     auto printed = [&](int mode) {
         closeAsciiFile(p);
         rig.dir.write(ASCII_FILE_NAME, "");

@@ -5,7 +5,11 @@ DEMO_DIR ?= $(BUILD_DIR)/demo
 DEB_PACKAGES = cmake g++ make pkg-config libncurses-dev libgtest-dev libbenchmark-dev libicu-dev \
   tmux groff-base libcairo2-dev fonts-dejavu-core poppler-utils libpango1.0-dev libxml2-dev time
 
-.PHONY: all build test run bench install deps clean sanitize fuzz-deps fuzz-build fuzz fuzz-regress
+.PHONY: all build test run bench install deps clean sanitize fuzz-deps fuzz-build fuzz fuzz-regress \
+  lint-deps lint format-check format
+# WERROR=ON makes every compiler warning an error (CI builds so); it takes effect when a build
+# folder is first configured.
+WERROR ?= OFF
 
 all: build
 
@@ -26,7 +30,7 @@ deps:
 	fi
 
 $(BUILD_DIR)/CMakeCache.txt: | deps
-	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKINSCOPE_WERROR=$(WERROR)
 
 build: deps $(BUILD_DIR)/CMakeCache.txt
 	cmake --build $(BUILD_DIR) -j $(JOBS)
@@ -67,7 +71,8 @@ SANITIZE_ENV = ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:log_path=$(SANITIZE_R
 	UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 
 $(SANITIZE_DIR)/CMakeCache.txt: | deps
-	cmake -S . -B $(SANITIZE_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKINSCOPE_SANITIZE=ON
+	cmake -S . -B $(SANITIZE_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKINSCOPE_SANITIZE=ON \
+	  -DKINSCOPE_WERROR=$(WERROR)
 
 sanitize: deps $(SANITIZE_DIR)/CMakeCache.txt
 	rm -rf $(SANITIZE_REPORTS) && mkdir -p $(SANITIZE_REPORTS)
@@ -90,7 +95,7 @@ fuzz-deps:
 
 $(FUZZ_DIR)/CMakeCache.txt: | deps fuzz-deps
 	cmake -S . -B $(FUZZ_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
-	  -DKINSCOPE_FUZZ=ON
+	  -DKINSCOPE_FUZZ=ON -DKINSCOPE_WERROR=$(WERROR)
 
 fuzz-build: deps fuzz-deps $(FUZZ_DIR)/CMakeCache.txt
 	cmake --build $(FUZZ_DIR) -j $(JOBS) --target fuzzers
@@ -100,6 +105,27 @@ fuzz: fuzz-build
 
 fuzz-regress: fuzz-build
 	fuzz/run.sh $(FUZZ_DIR) 0
+
+# The code checks CI runs: `make format-check` compares every C++ file with .clang-format
+# (`make format` rewrites them so), `make lint` runs clang-tidy with .clang-tidy over every
+# source file, JOBS at a time; each fails on any finding.
+LINT_PACKAGES = clang-format clang-tidy
+# Tracked files and new ones not yet added, as long as git does not ignore them.
+CXX_FILES = git ls-files --cached --others --exclude-standard '*.cpp' '*.h'
+
+lint-deps:
+	@$(MAKE) --no-print-directory deps DEB_PACKAGES="$(LINT_PACKAGES)"
+
+format-check: lint-deps
+	$(CXX_FILES) | xargs clang-format --dry-run --Werror
+
+format: lint-deps
+	$(CXX_FILES) | xargs clang-format -i
+
+# The compile commands come from configuring the build folder; nothing needs building.
+lint: deps lint-deps
+	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo > /dev/null
+	tools/lint.sh $(BUILD_DIR) $(JOBS)
 
 clean:
 	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(FUZZ_DIR)

@@ -35,7 +35,7 @@ constexpr const char* TIME_PROGRAM = "/usr/bin/time";
 
 const fs::path& gedcomFile() {
     static const fs::path path = [] {
-        const fs::path file = benchDirectory("kinscope-bench-gedcom") / "large.ged";
+        fs::path file = benchDirectory("kinscope-bench-gedcom") / "large.ged";
         std::ofstream(file, std::ios::binary) << largeFamilyGedcom(FILE_PEOPLE);
         return file;
     }();
@@ -55,6 +55,7 @@ double commandPeakMegabytes(const std::vector<std::string>& commandArguments) {
         TIME_PROGRAM, "-f", "%M", "-o", report, std::string(KINSCOPE_BINARY_DIR) + "/gedcom2paf"};
     arguments.insert(arguments.end(), commandArguments.begin(), commandArguments.end());
     std::vector<char*> argv;
+    argv.reserve(arguments.size() + 1);
     for (std::string& a : arguments) argv.push_back(a.data());
     argv.push_back(nullptr);
     posix_spawn_file_actions_t actions;

@@ -28,8 +28,7 @@ struct MadeDirectories {
 fs::path benchDirectory(const char* name) {
     static MadeDirectories made;
     // The process number keeps two runs at once out of each other's work files.
-    const fs::path dir =
-        fs::temp_directory_path() / (std::string(name) + "-" + std::to_string(getpid()));
+    fs::path dir = fs::temp_directory_path() / (std::string(name) + "-" + std::to_string(getpid()));
     fs::create_directories(dir);
     made.paths.insert(dir);
     return dir;

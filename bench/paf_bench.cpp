@@ -41,7 +41,7 @@ struct BenchProgram {
 // afresh into a directory of its own, so a copy left by a run over an earlier family is never
 // used.
 fs::path largeDatabase() {
-    const fs::path demo = fs::path(KINSCOPE_BINARY_DIR) / "demo" / "large";
+    fs::path demo = fs::path(KINSCOPE_BINARY_DIR) / "demo" / "large";
     if (fs::exists(demo / INDIVIDUAL_FILE_NAME)) return demo;
     return builtLargeDatabase("kinscope-bench-large");
 }

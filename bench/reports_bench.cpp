@@ -51,7 +51,7 @@ fs::path largeDatabase() {
 // The working directory: the supplied KINSCOPE.CFN with the large database as data path and
 // the directory itself as output path, and the supplied KINSCOPE.HLP.
 fs::path workDirectory() {
-    const fs::path dir = benchDirectory(WORK_DIRECTORY);
+    fs::path dir = benchDirectory(WORK_DIRECTORY);
     const fs::path supplied = fs::path(KINSCOPE_BINARY_DIR) / "data";
     std::string cfn = fileBytes(supplied / CFN_FILE_NAME);
     const std::string settings = configurationRecord(largeDatabase().string() + "/") +

@@ -20,8 +20,8 @@ struct Settings {
     int promptColor = 12;  // likewise
 
     // Output switches.
-    int printerMode = 0;        // 0 off, 1 on 80 columns, 2 on 130 columns
-    int asciiFileMode = 0;      // 0 off, 1 KINSCOPE.OUT 80-column lists, 2 130-column lists
+    int printerMode = 0;             // 0 off, 1 on 80 columns, 2 on 130 columns
+    int asciiFileMode = 0;           // 0 off, 1 KINSCOPE.OUT 80-column lists, 2 130-column lists
     bool spreadsheetFileOn = false;  // KINSCOPE.DTA is open
 
     // Notes: 0 none, 1 paragraphs selected by search strings, 2 all.

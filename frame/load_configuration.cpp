@@ -18,7 +18,8 @@ std::optional<int> storedColor(std::string_view field) {
     if (first == std::string_view::npos) return std::nullopt;
     const auto end = field.find_first_not_of("0123456789", first);
     const std::string_view digits = field.substr(first, end - first);
-    if (digits.empty() || field.find_first_not_of(TRAILING, first + digits.size()) != field.npos)
+    if (digits.empty() ||
+        field.find_first_not_of(TRAILING, first + digits.size()) != std::string_view::npos)
         return std::nullopt;
     return numberAnswer(digits);
 }

@@ -23,7 +23,6 @@ constexpr int MENU_FIRST = 99, MENU_LAST = 105;
 constexpr int IDENTIFY_HELP_PAGE = 7;
 constexpr int UNCOUNTED_SCREEN_LINE = -200;
 constexpr int WARNING_FOREGROUND = 29;  // blinking light magenta
-constexpr int ABANDONED = -1;
 
 // The menu's key with digits mapped to their letters; other keys stand for themselves.
 std::string letterOf(const std::string& key) {

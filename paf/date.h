@@ -27,7 +27,7 @@ struct EventDateParts {
 // eventCode: 'b' birth, 'c' christening, 'd' death, 'u' burial, 'm' marriage.
 PafDate decodePafDate(char eventCode, const StoredDate& storedDate);
 // The same into the caller's parts and text, the text keeping its room from load to load.
-void decodePafDate(char eventCode, const StoredDate& storedDate, EventDateParts& parts,
+void decodePafDate(char eventCode, const StoredDate& storedDate, EventDateParts& date,
                    std::string& text);
 // Inline: every event of every load is tested.
 inline bool datePresent(const StoredDate& storedDate) {

@@ -14,7 +14,7 @@ struct Identity {
 
 Identity loadIdentity(PafContext p, int rin);
 // The same into an identity the caller keeps, whose texts keep their room from load to load.
-void loadIdentity(PafContext p, int rin, Identity& into);
+void loadIdentity(PafContext p, int rin, Identity& id);
 // The individual p.person.currentRin into p.person.
 void loadIndividual(PafContext p);
 // The parents' family of p.person.currentRin into p.family; false (nothing loaded) when the

@@ -43,7 +43,7 @@ class CollapsedText {
             // Only the piece's first byte can follow a blank (a plain piece starts with its NUL
             // when it is empty). A fixed copy of the whole room beats a copy of the text's size,
             // and both tests are made, as a branch on them is mispredicted.
-            const bool dropped = (last() == ' ') & (piece.text.data()[0] == ' ');
+            const bool dropped = ((last() ^ ' ') | (piece.text.data()[0] ^ ' ')) == 0;
             std::memcpy(end(), piece.text.data() + dropped, PIECE_TEXT_ROOM);
             size_ += piece.text.size() - dropped;
             return;

@@ -96,6 +96,6 @@ MarriageRecord decodeMarriage(std::string_view record);
 NotesRecord decodeNotes(std::string_view record);
 NameRecord decodeName(std::string_view record);
 // The same into an existing record buffer, reusing its storage.
-void decodeIndividual(std::string_view record, IndividualRecord& into);
-void decodeNotes(std::string_view record, NotesRecord& into);
-void decodeName(std::string_view record, NameRecord& into);
+void decodeIndividual(std::string_view r, IndividualRecord& rec);
+void decodeNotes(std::string_view r, NotesRecord& rec);
+void decodeName(std::string_view r, NameRecord& rec);

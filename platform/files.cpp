@@ -241,7 +241,7 @@ class HostWorkFile : public RecordFile, private FdHolder {
 
 class HostAppendFile : public AppendFile, private FdHolder {
   public:
-    HostAppendFile(int fd, std::string path) : FdHolder(fd, path), heldBack_(fd, path) {}
+    HostAppendFile(int fd, const std::string& path) : FdHolder(fd, path), heldBack_(fd, path) {}
     ~HostAppendFile() override {
         try {
             heldBack_.writeOut();

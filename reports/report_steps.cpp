@@ -36,7 +36,7 @@ bool isIndividual(const ReportsContext& p, int rin) {
 }
 
 std::string showRunningTitle(ReportsContext& p, const std::string& notesSuffix) {
-    const std::string name = p.person.currentName;
+    std::string name = p.person.currentName;
     p.display.statusText = p.out.reportTitle + OF_TEXT + name;
     if (p.settings.notesMode > 0) p.display.statusText += notesSuffix;
     showStatusBlinking(p);

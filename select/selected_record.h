@@ -41,7 +41,7 @@ int dateTextYear(std::string_view dateText);
 // Year, month and day right-aligned in 4, 2 and 2; "00000000" when there is no such date. Into
 // key, which keeps its room from individual to individual.
 void assignBirthKey(std::string& key, const EventDateParts& chosenBirth, bool present);
-bool meetsCriterion(const SelectCriteria& criteria, const SelectionCandidate& candidate);
+bool meetsCriterion(const SelectCriteria& criteria, const SelectionCandidate& who);
 
 struct SelectedRecordFields {
     std::string nameField;

@@ -211,7 +211,7 @@ void NcursesTerminal::draw(const CellChange& change) {
     if (style.blink) attributes |= A_BLINK;
     if (style.reverse) attributes |= A_REVERSE;
     if (style.underline) attributes |= A_UNDERLINE;
-    short pair = color_ ? pairOf(style.foreground, style.background) : 0;
+    short pair = color_ ? pairOf(style.foreground, style.background) : short{0};
     wchar_t text[2] = {static_cast<wchar_t>(cp437Glyph(change.cell.ch)), L'\0'};
     cchar_t glyph;
     setcchar(&glyph, text, attributes, pair, nullptr);

@@ -25,6 +25,8 @@ constexpr NeededCapability NEEDED[] = {
 
 const char* terminalCapability(const char* name) {
     const char* value = tigetstr(const_cast<char*>(name));
+    // tigetstr's documented mark for a name that is not a string capability.
+    // NOLINTNEXTLINE(performance-no-int-to-ptr)
     if (value == nullptr || value == reinterpret_cast<const char*>(-1) || *value == '\0')
         return nullptr;
     return value;

@@ -44,7 +44,7 @@ struct TerminalRun : ::testing::Test {
     }
 
     // Through the welcome screens and the path questions to the top menu.
-    void reachTopMenu(TmuxSession& pane) {
+    void reachTopMenu(TmuxSession& pane) const {
         ASSERT_TRUE(pane.waitForText("W E L C O M E"));
         pane.sendKeys({"Enter"});
         ASSERT_TRUE(pane.waitForText("GETTING STARTED"));
@@ -58,7 +58,7 @@ struct TerminalRun : ::testing::Test {
         ASSERT_TRUE(pane.waitForText("KINSCOPE TOP MENU"));
     }
 
-    std::string waitForFile(const std::string& name) {
+    std::string waitForFile(const std::string& name) const {
         for (int attempt = 0; attempt < 200 && !dir.exists(name); ++attempt) {
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
         }
@@ -66,7 +66,7 @@ struct TerminalRun : ::testing::Test {
         return dir.exists(name) ? dir.read(name) : std::string("(never written)");
     }
 
-    void expectTerminalRestored(TmuxSession& pane) {
+    void expectTerminalRestored(TmuxSession& pane) const {
         std::string modes = waitForFile("stty.txt");
         EXPECT_NE(modes.find(" echo "), std::string::npos) << modes;
         EXPECT_NE(modes.find(" icanon "), std::string::npos) << modes;

@@ -77,6 +77,7 @@ ReplayResult ReplayDirectory::playWithFileSizeLimit(const std::string& script,
     arguments.insert(arguments.end(), options.begin(), options.end());
     arguments.emplace_back("script.keys");
     std::vector<char*> argv;
+    argv.reserve(arguments.size() + 1);
     for (std::string& argument : arguments) argv.push_back(argument.data());
     argv.push_back(nullptr);
     const std::string errors = dir_.str() + "/errors.txt";

@@ -18,8 +18,7 @@ struct ManPage {
 constexpr ManPage PAGES[] = {
     {"kinscope", "man/kinscope.1"},         {"kinscope-replay", "man/kinscope-replay.1"},
     {"gedcom2paf", "man/gedcom2paf.1"},     {"paf2gedcom", "man/paf2gedcom.1"},
-    {"kinscope-pdf", "man/kinscope-pdf.1"},
-    {"kinscope-chart", "man/kinscope-chart.1"},
+    {"kinscope-pdf", "man/kinscope-pdf.1"}, {"kinscope-chart", "man/kinscope-chart.1"},
 };
 
 std::string readSource(const std::string& relative) {

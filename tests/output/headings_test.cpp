@@ -36,6 +36,7 @@ void answer(WatchingKeyboard& keys, const std::vector<std::string>& answers) {
 
 std::vector<std::string> rowAnswers(const std::vector<int>& rows) {
     std::vector<std::string> answers;
+    answers.reserve(rows.size());
     for (int row : rows) answers.push_back(std::to_string(row));
     return answers;
 }

@@ -134,12 +134,13 @@ TEST_F(Notes, LoopingOrBrokenChainsVisitEachRecordOnce) {
     ASSERT_EQ(a.size(), 254u);
     const int loopRin = personWithNotes(a + c);
     const int selfRin = personWithNotes(a);
-    fixture.setInt16(fixture.notesRecord(2), 0, 1);  // the second record leads back to the first
-    fixture.setInt16(fixture.notesRecord(3), 0, 3);  // a record that leads to itself
+    PafFixture::setInt16(fixture.notesRecord(2), 0,
+                         1);  // the second record leads back to the first
+    PafFixture::setInt16(fixture.notesRecord(3), 0, 3);  // a record that leads to itself
     const int pastEnd = fixture.addIndividual({.surname = "Kin", .notesRef = 77});
     const int negative = fixture.addIndividual({.surname = "Kin", .notesRef = -5});
     const int brokenLink = personWithNotes(a);
-    fixture.setInt16(fixture.notesRecord(4), 0, 900);
+    PafFixture::setInt16(fixture.notesRecord(4), 0, 900);
     open();
     const std::string lineA = "  " + std::string(125, 'A'), lineB = "  " + std::string(125, 'B');
     const std::string lineC = "  " + std::string(125, 'C'), lineD = "  " + std::string(125, 'D');

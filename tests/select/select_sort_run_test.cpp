@@ -80,7 +80,8 @@ std::vector<std::string> lines(const std::string& text) {
 std::vector<std::string> listedLines(const TestRig& rig) {
     const std::vector<std::string> all = lines(rig.dir.read(ASCII_FILE_NAME));
     for (std::size_t k = 0; k < all.size(); ++k) {
-        if (all[k] == std::string(WIDE_RULE, '-')) return {all.begin() + k + 1, all.end()};
+        if (all[k] == std::string(WIDE_RULE, '-'))
+            return {all.begin() + static_cast<std::ptrdiff_t>(k) + 1, all.end()};
     }
     ADD_FAILURE() << "no list heading in KINSCOPE.OUT";
     return {};

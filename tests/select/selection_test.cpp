@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/screen.h"
@@ -194,7 +195,7 @@ FixtureIndividual person(const std::string& surname, const std::string& given, c
 FixtureEvent event(int year, int month, int day, std::array<std::string, 4> place = {}) {
     FixtureEvent e;
     e.date = storedPafDate(year, month, day);
-    e.place = place;
+    e.place = std::move(place);
     return e;
 }
 
@@ -233,6 +234,7 @@ std::vector<std::string> selectedRecords(TestRig& rig) {
 
 std::vector<int> rinsOf(const std::vector<std::string>& records) {
     std::vector<int> rins;
+    rins.reserve(records.size());
     for (const std::string& r : records) rins.push_back(std::stoi(r.substr(RIN_FIELD, RIN_WIDTH)));
     return rins;
 }

@@ -253,7 +253,8 @@ TEST(BuilderCuts, LeaveNoBlankAtTheEndOfACutText) {
 
 TEST(BuilderNotes, ChainLongNotesOverRecords) {
     std::string gedcom = "0 HEAD\n0 @I1@ INDI\n1 NOTE Opening line\n";
-    for (int i = 0; i < 12; ++i) gedcom += "2 CONT " + std::string(60, 'a' + i) + "\n";
+    for (int i = 0; i < 12; ++i)
+        gedcom += "2 CONT " + std::string(60, static_cast<char>('a' + i)) + "\n";
     gedcom += "0 @I2@ INDI\n1 NOTE Short\n0 TRLR\n";
     TestRig rig;
     BuildReport report = buildPafDatabase(gedcom, rig.dir.path() / "PAF", {});
@@ -273,7 +274,7 @@ TEST(BuilderNotes, ChainLongNotesOverRecords) {
     }
     EXPECT_EQ(refs, (std::vector<int>{1, 2, 3}));
     std::vector<std::string> lines = {"Opening line"};
-    for (int i = 0; i < 12; ++i) lines.push_back(std::string(60, 'a' + i));
+    for (int i = 0; i < 12; ++i) lines.push_back(std::string(60, static_cast<char>('a' + i)));
     const std::string expected = encodeNotesText({lines});
     EXPECT_EQ(text.substr(0, expected.size()), expected);
     readIndividual(p.db, 2);

@@ -242,7 +242,8 @@ TEST(SourceLines, GiveTheLinesOfTheWholeTextAcrossBlocks) {
     std::string text;
     const char* ends[] = {"\n", "\r\n", "\r", "\n\r", "\r\r", "\n\n"};
     for (int i = 0; text.size() < 3 * 256 * 1024; ++i) {
-        text += std::string(static_cast<std::size_t>(i % 97), 'a' + i % 26) + ends[i % 6];
+        text += std::string(static_cast<std::size_t>(i % 97), static_cast<char>('a' + i % 26)) +
+                ends[i % 6];
         if (i == 5000) text += std::string(600 * 1024, 'L') + "\r\n";
     }
     text += "last line without an end";

@@ -74,6 +74,7 @@ std::vector<RecordPlace> keptPlaces(const GedcomOutline& outline, const KeptPart
     std::sort(records.begin(), records.end());
     records.erase(std::unique(records.begin(), records.end()), records.end());
     std::vector<RecordPlace> places;
+    places.reserve(records.size());
     for (std::uint32_t r : records) places.push_back(outline.records[r]);
     return places;
 }

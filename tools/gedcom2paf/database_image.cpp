@@ -125,7 +125,7 @@ void ImageBuilder::event(const EventText& event, const Fact& fact, StoredDate& s
 std::string ImageBuilder::cut(const std::string& text, std::size_t width, int line,
                               const char* what) {
     const std::string whole = withoutControls(text);
-    const std::string kept = cutText(whole, whole.size());
+    std::string kept = cutText(whole, whole.size());
     if (kept.size() <= width) return kept;
     notices_.push_back(lineNotice(line, std::string(what) + " \"" + text + "\" cut to " +
                                             std::to_string(width) + " characters"));

@@ -71,7 +71,7 @@ struct JoinedLinks {
 // Links that cannot be carried over (to a record not in the file, given twice, making a person
 // his or her own parent or child) are noted and dropped. A link to @VOID@, the pointer to no
 // record, is an empty link.
-JoinedLinks joinLinks(const LinkTable& links, std::vector<Notice>& notices);
+JoinedLinks joinLinks(const LinkTable& t, std::vector<Notice>& notices);
 
 // Reads the records of the file and joins their links. A second record with the xref of an
 // earlier one of its kind (two INDI, FAM or NOTE records @I59@) is left out and listed; links

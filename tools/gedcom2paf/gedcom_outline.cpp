@@ -14,7 +14,6 @@ namespace {
 constexpr std::size_t NONE = std::string_view::npos;
 constexpr unsigned char ASCII_LIMIT = 0x80;
 constexpr int FIRST_SUBORDINATE = 2;  // levels from here on are inside a record's lines
-constexpr std::size_t MAX_LEVEL_DIGITS = 2;
 
 // A word at a time, as most lines are ASCII throughout; the last word of a line in one more
 // look that may take some bytes again.

@@ -192,6 +192,7 @@ std::vector<int> FamilyMaker::addChildren(const std::vector<int>& parentUnions) 
     const int count = std::min(LARGE_FAMILY_GENERATION_SIZE, room());
     const int families = static_cast<int>(parentUnions.size());
     std::vector<int> husbands;
+    husbands.reserve(parentUnions.size());
     for (int u : parentUnions) husbands.push_back(unions_[u].husband);
     std::set<int> carriers = namesakes(husbands);
     std::vector<int> share(parentUnions.size(), 0);

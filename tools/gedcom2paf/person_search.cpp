@@ -148,9 +148,11 @@ int aroundPerson(const GedcomOutline& outline, const GedcomLines& lines, const s
                                     listCommand + " lists them");
     }
     const std::size_t shown = std::min(matches.size(), SHOWN_MATCHES);
-    std::string text = "--around " + shellWord(around) + ": " + std::to_string(matches.size()) +
-                       " people have that name; give one of them by xref:\n" +
-                       listOfPeople(outline, lines, {matches.begin(), matches.begin() + shown});
+    std::string text =
+        "--around " + shellWord(around) + ": " + std::to_string(matches.size()) +
+        " people have that name; give one of them by xref:\n" +
+        listOfPeople(outline, lines,
+                     {matches.begin(), matches.begin() + static_cast<std::ptrdiff_t>(shown)});
     if (shown < matches.size()) {
         text += "... and " + std::to_string(matches.size() - shown) + " more: " + listCommand +
                 " " + shellWord(around) + " lists them all\n";
@@ -161,7 +163,7 @@ int aroundPerson(const GedcomOutline& outline, const GedcomLines& lines, const s
 
 std::string personNamed(const GedcomOutline& outline, int person) {
     const std::string_view name = outline.name(static_cast<std::size_t>(person));
-    const std::string xref = xrefText(outline, person);
+    std::string xref = xrefText(outline, person);
     if (name.empty()) return xref;
     return xref.empty() ? std::string(name) : xref + " (" + std::string(name) + ")";
 }

@@ -14,12 +14,12 @@ struct KeptPart {
     std::vector<int> personIndex, familyIndex;
 };
 
-KeptPart keptAround(const JoinedLinks& links, int start, int count);
+KeptPart keptAround(const JoinedLinks& j, int start, int count);
 // Sets the links of a tree that holds the part's people and families in order, numbered anew.
-void setKeptLinks(FamilyTree& tree, const JoinedLinks& links, const KeptPart& part);
+void setKeptLinks(FamilyTree& tree, const JoinedLinks& j, const KeptPart& part);
 // "kept 3 of 6 people around @I1@, 2 of 4 families"
-Notice keptNotice(const KeptPart& part, const JoinedLinks& links, const std::string& xref);
+Notice keptNotice(const KeptPart& part, const JoinedLinks& j, const std::string& xref);
 
 // The same on a family read whole. The xref may be given with or without its @ signs. Throws
 // std::invalid_argument when it names no person.
-FamilyTree keepAround(const FamilyTree& tree, const std::string& xref, int count);
+FamilyTree keepAround(const FamilyTree& tree, const std::string& given, int count);

@@ -77,6 +77,7 @@ std::vector<Group> groups(const std::vector<Notice>& notices) {
         g.firstLine = std::min(g.firstLine, notice.line);
     }
     std::vector<Group> out;
+    out.reserve(byName.size());
     for (auto& [key, g] : byName) out.push_back(g);
     std::sort(out.begin(), out.end(),
               [](const Group& a, const Group& b) { return a.firstLine < b.firstLine; });

@@ -26,9 +26,11 @@ bool isChartFont(PangoFontMap* map, PangoContext* context, const PangoFontDescri
 // Fontconfig keeps some of the configuration it reads until FcFini, which must not be called
 // while Pango's threads may still be matching fonts: what it keeps to the end of the process is
 // no leak of ours, and the leak checker of a sanitized build is told so, quietly.
+// NOLINTNEXTLINE(bugprone-reserved-identifier): the leak checker's own hook.
 extern "C" const char* __lsan_default_suppressions() {
     return "leak:libfontconfig.so\n";
 }
+// NOLINTNEXTLINE(bugprone-reserved-identifier): the leak checker's own hook.
 extern "C" const char* __lsan_default_options() {
     return "print_suppressions=0";
 }

@@ -14,8 +14,6 @@ constexpr double CROP_MARK_LENGTH = 12;
 constexpr double CROP_MARK_GAP = 3;  // between the corner and the mark
 constexpr double PAGE_NUMBER_SIZE = 9;
 constexpr double MAP_NUMBER_SIZE = 14;
-// The width of a bold digit over its size, with room to spare.
-constexpr double MAP_DIGIT_WIDTH = 0.9;
 
 // Two short lines at a corner of the part, out in the margin, as a printer's crop marks.
 void addCropMarks(Drawing& marks, const ChartRect& part) {

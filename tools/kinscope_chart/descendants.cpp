@@ -118,8 +118,9 @@ DescendantDrawing drawDescendants(const DescendantChart& chart, ChartFamily& fam
             personBox(family.person(group.rin), own, DESCENDANT_TEXT_SIZE, noteOf(group)));
         firstSpouseBoxOf[g] = d.boxes.size();
         for (std::size_t s = 0; s < group.spouses.size(); ++s) {
-            const ChartRect rect{left + (s + 1.0) * (DESCENDANT_BOX_WIDTH + SPOUSE_GAP), top,
-                                 DESCENDANT_BOX_WIDTH, boxTall};
+            const ChartRect rect{
+                left + (static_cast<double>(s) + 1.0) * (DESCENDANT_BOX_WIDTH + SPOUSE_GAP), top,
+                DESCENDANT_BOX_WIDTH, boxTall};
             d.boxes.push_back(
                 personBox(family.person(group.spouses[s]), rect, DESCENDANT_TEXT_SIZE, BoxNote{}));
             if (s == 0) {
@@ -128,7 +129,8 @@ DescendantDrawing drawDescendants(const DescendantChart& chart, ChartFamily& fam
                 const double rise = std::min(static_cast<double>(s) * MARRIAGE_RISE,
                                              GENERATION_GAP / 2 - MARRIAGE_RISE);
                 const double start =
-                    std::max(own.centreX() + MARRIAGE_INSET, own.right() - s * MARRIAGE_INSET);
+                    std::max(own.centreX() + MARRIAGE_INSET,
+                             own.right() - static_cast<double>(s) * MARRIAGE_INSET);
                 d.links.push_back({{{start, own.y},
                                     {start, own.y - rise},
                                     {rect.centreX(), own.y - rise},

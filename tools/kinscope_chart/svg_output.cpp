@@ -20,10 +20,13 @@ std::string number(double value) {
 
 std::string colour(const Colour& c) {
     char text[8];
+    // Colour parts are never below 0, where adding a half and cutting rounds to nearest.
+    // NOLINTBEGIN(bugprone-incorrect-roundings)
     std::snprintf(text, sizeof text, "#%02x%02x%02x",
                   static_cast<unsigned>(c.red * COLOUR_STEPS + 0.5),
                   static_cast<unsigned>(c.green * COLOUR_STEPS + 0.5),
                   static_cast<unsigned>(c.blue * COLOUR_STEPS + 0.5));
+    // NOLINTEND(bugprone-incorrect-roundings)
     return text;
 }
 

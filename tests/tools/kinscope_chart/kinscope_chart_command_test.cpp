@@ -212,7 +212,7 @@ struct KinscopeChart : ::testing::Test {
         writeDatabase(family());
     }
 
-    void writeDatabase(const PafFixture& f) {
+    void writeDatabase(const PafFixture& f) const {
         TempDir paf;
         f.write(paf);
         for (const char* name : PAF_FILES) dir.write(std::string("paf/") + name, paf.read(name));

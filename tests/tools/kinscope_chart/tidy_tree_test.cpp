@@ -37,7 +37,7 @@ class Sequence {
     std::uint64_t state_ = 20261231ULL;
 };
 
-Shape fromParents(std::vector<int> parent, double width = 30) {
+Shape fromParents(const std::vector<int>& parent, double width = 30) {
     return {parent, std::vector<double>(parent.size(), width)};
 }
 

@@ -1,11 +1,9 @@
 #include "tools/kinscope_chart/chart_run.h"
 
-#include <filesystem>
 #include <ostream>
 #include <stdexcept>
 
-#include "paf/database.h"
-#include "platform/fatal.h"
+#include "paf/tool_database.h"
 #include "platform/files.h"
 #include "platform/output_target.h"
 #include "tools/kinscope_chart/cairo_output.h"
@@ -17,49 +15,15 @@
 #include "tools/kinscope_chart/svg_output.h"
 #include "tools/kinscope_chart/text_fit.h"
 
-namespace fs = std::filesystem;
-
 namespace {
 constexpr const char* PROGRAM = "kinscope-chart: ";
-constexpr const char* PAF_FILES[] = {NAME_FILE_NAME,  INDIVIDUAL_FILE_NAME, MARRIAGE_FILE_NAME,
-                                     NOTES_FILE_NAME, SUBMITTER_FILE_NAME,  TITLE_FILE_NAME};
-
-// The folder as the database files are named from it.
-std::string dataPathOf(const std::string& folder) {
-    return folder.empty() || folder.back() == '/' ? folder : folder + "/";
-}
-
-void openChartDatabase(PafDatabase& db, const HostFileSystem& files, const std::string& folder) {
-    std::error_code error;
-    if (!fs::is_directory(files.hostPath(dataPathOf(folder)), error)) {
-        throw std::runtime_error("cannot read the database in " + folder + ": " +
-                                 (error ? error.message() : "not a folder"));
-    }
-    DatabaseOpen opened = DatabaseOpen::Opened;
-    try {
-        opened = openDatabase(db, files, dataPathOf(folder));
-    } catch (const FatalError& failure) {
-        throw std::runtime_error(std::string("cannot ") + failure.what());
-    }
-    if (opened == DatabaseOpen::NoIndividuals) {
-        throw std::runtime_error("no individual data in " + folder + " (INDIV2.DAT)");
-    }
-    if (opened == DatabaseOpen::TooManyIndividuals) {
-        throw std::runtime_error("INDIV2.DAT in " + folder + " counts " +
-                                 std::to_string(db.individualCount) + " individuals, more than " +
-                                 std::to_string(MAX_INDIVIDUALS));
-    }
-}
 
 // A chart never goes over a file of the database, not even through a link.
 void refuseDatabaseFiles(const HostFileSystem& files, const std::string& folder,
                          const std::vector<std::string>& names) {
     for (const std::string& name : names) {
-        for (const char* paf : PAF_FILES) {
-            std::error_code ignored;
-            if (fs::equivalent(files.hostPath(dataPathOf(folder) + paf), name, ignored)) {
-                throw std::runtime_error(name + " is a file of the database itself");
-            }
+        if (isDatabaseFile(name, files, folder)) {
+            throw std::runtime_error(name + " is a file of the database itself");
         }
     }
 }
@@ -116,7 +80,7 @@ void fitTexts(Chart& chart) {
 void drawChart(const ChartRequest& request, std::ostream& messages, std::ostream& errors) {
     const HostFileSystem files;
     PafDatabase db;
-    openChartDatabase(db, files, request.database);
+    openToolDatabase(db, files, request.database);
     if (!isPerson(db, request.rin)) {
         throw std::runtime_error("RIN " + std::to_string(request.rin) + " is not in " +
                                  request.database + ", whose RINs run from 1 to " +

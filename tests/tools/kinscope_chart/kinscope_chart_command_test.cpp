@@ -21,6 +21,7 @@
 #include "tests/app/tmux_session.h"
 #include "tests/support/paf_fixture.h"
 #include "tests/support/test_program.h"
+#include "tests/tools/command_run.h"
 #include "tests/tools/output_kinds.h"
 
 namespace fs = std::filesystem;
@@ -93,17 +94,7 @@ PafFixture tenGenerations() {
     return f;
 }
 
-std::string words(const std::string& text) {
-    std::istringstream in(text);
-    std::string word, all;
-    while (in >> word) all += (all.empty() ? "" : " ") + word;
-    return all;
-}
-
-struct ChartRun {
-    int status = -1;
-    std::string output;  // standard output and error
-};
+using ChartRun = CommandRun;
 
 struct SvgBox {
     double x = 0, y = 0, width = 0, height = 0;
@@ -225,25 +216,12 @@ struct KinscopeChart : ::testing::Test {
     }
 
     ChartRun run(const std::string& arguments) const {
-        const std::string out = runCommand("cd " + shellQuote(dir.str()) + " && " +
-                                           shellQuote(binaryPath("kinscope-chart")) + " " +
-                                           arguments + " 2>&1; echo \"status=$?\"");
-        ChartRun result;
-        const std::size_t at = out.rfind("status=");
-        result.status = std::stoi(out.substr(at + 7));
-        result.output = out.substr(0, at);
-        return result;
+        return runProgramIn(dir, "kinscope-chart", arguments);
     }
 
-    std::string tool(const std::string& command) const {
-        return runCommand("cd " + shellQuote(dir.str()) + " && " + command + " 2>&1");
-    }
+    std::string tool(const std::string& command) const { return runIn(dir, command); }
 
-    int pageCount(const std::string& pdf) const {
-        std::smatch m;
-        const std::string info = tool("pdfinfo " + pdf);
-        return std::regex_search(info, m, std::regex("Pages:\\s+(\\d+)")) ? std::stoi(m[1]) : -1;
-    }
+    int pageCount(const std::string& pdf) const { return pdfPageCount(dir, pdf); }
 
     std::string pageText(const std::string& pdf, int page) const {
         const std::string n = std::to_string(page);

@@ -12,6 +12,7 @@
 
 #include "tests/app/tmux_session.h"
 #include "tests/support/test_program.h"
+#include "tests/tools/command_run.h"
 #include "tests/tools/output_kinds.h"
 
 namespace fs = std::filesystem;
@@ -31,42 +32,18 @@ const std::string UTF8_SPOOL =
     "0123456789\n"
     "\f\n\x0f\n0123456789 condensed\n\x12\nlast line\n";
 
-// The text with every run of blanks and line ends made one blank.
-std::string words(const std::string& text) {
-    std::istringstream in(text);
-    std::string word, all;
-    while (in >> word) all += (all.empty() ? "" : " ") + word;
-    return all;
-}
-
-struct PdfRun {
-    int status = -1;
-    std::string output;  // standard output and error
-};
+using PdfRun = CommandRun;
 
 struct KinscopePdf : ::testing::Test {
     TempDir dir;
 
     PdfRun run(const std::string& arguments) const {
-        std::string out = runCommand("cd " + shellQuote(dir.str()) + " && " +
-                                     shellQuote(binaryPath("kinscope-pdf")) + " " + arguments +
-                                     " 2>&1; echo \"status=$?\"");
-        PdfRun result;
-        std::size_t at = out.rfind("status=");
-        result.status = std::stoi(out.substr(at + 7));
-        result.output = out.substr(0, at);
-        return result;
+        return runProgramIn(dir, "kinscope-pdf", arguments);
     }
 
-    std::string tool(const std::string& command) const {
-        return runCommand("cd " + shellQuote(dir.str()) + " && " + command + " 2>&1");
-    }
+    std::string tool(const std::string& command) const { return runIn(dir, command); }
 
-    int pageCount(const std::string& pdf) const {
-        std::smatch m;
-        std::string info = tool("pdfinfo " + pdf);
-        return std::regex_search(info, m, std::regex("Pages:\\s+(\\d+)")) ? std::stoi(m[1]) : -1;
-    }
+    int pageCount(const std::string& pdf) const { return pdfPageCount(dir, pdf); }
 
     std::string pageText(const std::string& pdf, int page) const {
         std::string n = std::to_string(page);

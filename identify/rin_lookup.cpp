@@ -18,16 +18,19 @@ constexpr int MENU_FIRST = 73, MENU_LAST = 78;
 constexpr int CHOICE_QUIT = 0, CHOICE_KNOWN = 1, CHOICE_LIST = 2, CHOICE_SEARCH = 3,
               CHOICE_FORMATS = 4, CHOICE_HELP = 5, NO_CHOICE = -1;
 
-int choiceOf(const std::string& key) {
+int choiceOf(Answer key) {
     struct KeyChoice {
-        std::string key;
+        Answer key;
         int choice;
     };
-    static const KeyChoice CHOICES[] = {
-        {"0", CHOICE_QUIT},   {"Q", CHOICE_QUIT},   {ESC_KEY, CHOICE_QUIT}, {"1", CHOICE_KNOWN},
-        {"K", CHOICE_KNOWN},  {"B", CHOICE_KNOWN},  {"2", CHOICE_LIST},     {"L", CHOICE_LIST},
-        {"3", CHOICE_SEARCH}, {"S", CHOICE_SEARCH}, {"4", CHOICE_FORMATS},  {"F", CHOICE_FORMATS},
-        {"5", CHOICE_HELP},   {"H", CHOICE_HELP},
+    static constexpr KeyChoice CHOICES[] = {
+        {Answer::Zero, CHOICE_QUIT},      {Answer::Quit, CHOICE_QUIT},
+        {Answer::Escape, CHOICE_QUIT},    {keyAnswer('1'), CHOICE_KNOWN},
+        {keyAnswer('K'), CHOICE_KNOWN},   {keyAnswer('B'), CHOICE_KNOWN},
+        {keyAnswer('2'), CHOICE_LIST},    {keyAnswer('L'), CHOICE_LIST},
+        {keyAnswer('3'), CHOICE_SEARCH},  {keyAnswer('S'), CHOICE_SEARCH},
+        {keyAnswer('4'), CHOICE_FORMATS}, {keyAnswer('F'), CHOICE_FORMATS},
+        {keyAnswer('5'), CHOICE_HELP},    {Answer::Help, CHOICE_HELP},
     };
     for (const KeyChoice& c : CHOICES) {
         if (key == c.key) return c.choice;
@@ -95,7 +98,7 @@ int askStartRin(IdentifyContext& p) {
         useInputColor(p);
         printText(p, "Is this the individual you want (Y or n)? ");
         readKey(p);
-        const bool accepted = p.out.reply == "Y" || p.out.reply == ENTER_KEY;
+        const bool accepted = p.out.reply == Answer::Yes || p.out.reply == Answer::Enter;
         printLine(p, accepted ? "Y" : "N");
         if (!accepted) continue;
 

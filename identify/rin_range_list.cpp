@@ -129,10 +129,10 @@ void rinRangeList(IdentifyContext& p) {
     const IdentifyState& s = p.identify;
     for (int rin = s.rangeFirstRin; rin <= s.rangeLastRin; ++rin) {
         if (p.out.screenLine > PAGER_LINES) {
-            pageScreen(p, p.out.recordCount, p.out.screenLine, p.out.screenPage, p.out.reply);
+            pageScreen(p, p.out.recordCount, p.out.screenLine, p.out.screenPage);
             suppressScreenPaging(p);
         }
-        if (p.out.reply == "Q") return;
+        if (p.out.reply == Answer::Quit) return;
         p.person.currentRin = rin;
         loadIndividual(p.paf());
         if (titleStartsWith(p, IDENTIFY_TITLE)) {

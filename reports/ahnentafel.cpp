@@ -46,7 +46,7 @@ void showOneTimeNotice(ReportsContext& p) {
     useTextColor(p);
     showTextLines(p, NOTICE_REST, NOTICE_LAST);
     p.io.bell.beep();
-    waitForKey(p, p.out.reply);  // every key goes on
+    p.out.reply = waitForKey(p);  // every key goes on
     clearStatusLine(p);
     r.ahnentafelNoticeShown = true;
 }

@@ -136,7 +136,7 @@ void runChildrenReport(ReportsContext& p) {
         const int ownMrin = p.person.currentMrin;
         if (ownMrin == 0) {
             writeLine(p, p.person.currentName + NOT_MARRIED);
-            waitForKey(p, p.out.reply);
+            p.out.reply = waitForKey(p);
             continue;
         }
 

@@ -101,7 +101,7 @@ void runParentsReport(ReportsContext& p) {
         clearStatusLine(p);
         printChart(p);
         // Every key, "Q" included, ends the chart.
-        waitForKey(p, p.out.reply);
+        p.out.reply = waitForKey(p);
         ejectPrinterPage(p);
         throw ReturnToTopMenu{};
     }

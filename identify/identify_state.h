@@ -3,11 +3,12 @@
 // Identify menu and its searches.
 #include <string>
 
+#include "identify/start_choice.h"
 #include "output/answer.h"
 #include "output/line_formats.h"
 
 struct IdentifyState {
-    int startChoice = 0;
+    StartChoice startChoice = StartChoice::Quit;
     int startRin = 0;
     Answer identifyChoice = Answer::None;
     Answer searchReply = Answer::None;  // None go on, Quit stop, A another string, C continue

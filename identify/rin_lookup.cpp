@@ -1,5 +1,7 @@
 #include "identify/rin_lookup.h"
 
+#include <optional>
+
 #include "core/configuration.h"
 #include "core/control.h"
 #include "core/line_input.h"
@@ -15,27 +17,24 @@
 namespace {
 
 constexpr int MENU_FIRST = 73, MENU_LAST = 78;
-constexpr int CHOICE_QUIT = 0, CHOICE_KNOWN = 1, CHOICE_LIST = 2, CHOICE_SEARCH = 3,
-              CHOICE_FORMATS = 4, CHOICE_HELP = 5, NO_CHOICE = -1;
-
-int choiceOf(Answer key) {
+std::optional<StartChoice> choiceOf(Answer key) {
     struct KeyChoice {
         Answer key;
-        int choice;
+        StartChoice choice;
     };
     static constexpr KeyChoice CHOICES[] = {
-        {Answer::Zero, CHOICE_QUIT},      {Answer::Quit, CHOICE_QUIT},
-        {Answer::Escape, CHOICE_QUIT},    {keyAnswer('1'), CHOICE_KNOWN},
-        {keyAnswer('K'), CHOICE_KNOWN},   {keyAnswer('B'), CHOICE_KNOWN},
-        {keyAnswer('2'), CHOICE_LIST},    {keyAnswer('L'), CHOICE_LIST},
-        {keyAnswer('3'), CHOICE_SEARCH},  {keyAnswer('S'), CHOICE_SEARCH},
-        {keyAnswer('4'), CHOICE_FORMATS}, {keyAnswer('F'), CHOICE_FORMATS},
-        {keyAnswer('5'), CHOICE_HELP},    {Answer::Help, CHOICE_HELP},
+        {Answer::Zero, StartChoice::Quit},      {Answer::Quit, StartChoice::Quit},
+        {Answer::Escape, StartChoice::Quit},    {keyAnswer('1'), StartChoice::Known},
+        {keyAnswer('K'), StartChoice::Known},   {keyAnswer('B'), StartChoice::Known},
+        {keyAnswer('2'), StartChoice::List},    {keyAnswer('L'), StartChoice::List},
+        {keyAnswer('3'), StartChoice::Search},  {keyAnswer('S'), StartChoice::Search},
+        {keyAnswer('4'), StartChoice::Formats}, {keyAnswer('F'), StartChoice::Formats},
+        {keyAnswer('5'), StartChoice::Help},    {Answer::Help, StartChoice::Help},
     };
     for (const KeyChoice& c : CHOICES) {
         if (key == c.key) return c.choice;
     }
-    return NO_CHOICE;
+    return std::nullopt;
 }
 
 // The one line that shows the individual to be confirmed.
@@ -52,7 +51,7 @@ void showCandidate(IdentifyContext& p) {
 
 }  // namespace
 
-int rinLookupMenu(IdentifyContext& p) {
+StartChoice rinLookupMenu(IdentifyContext& p) {
     for (;;) {
         useTextColor(p);
         printLine(p);
@@ -61,15 +60,16 @@ int rinLookupMenu(IdentifyContext& p) {
         useInputColor(p);
         printText(p, " Enter number/letter choice: ");
         readKeyEcho(p);
-        const int choice = choiceOf(p.out.reply);
-        if (choice == NO_CHOICE) {
+        const std::optional<StartChoice> chosen = choiceOf(p.out.reply);
+        if (!chosen) {
             p.io.bell.beep();
             continue;
         }
+        const StartChoice choice = *chosen;
         p.identify.startChoice = choice;
-        if (choice == CHOICE_LIST) {
+        if (choice == StartChoice::List) {
             rinRangeList(p);
-        } else if (choice == CHOICE_SEARCH) {
+        } else if (choice == StartChoice::Search) {
             printLine(p);
             printLine(p, "You may find the RIN by locating a name search string.");
             nameSearch(p);

@@ -32,8 +32,6 @@ constexpr const char* FINISHED_TEXT = "      FINISHED!";
 constexpr std::size_t GENERATION_RULE_LENGTH = 25;
 constexpr const char* GENERATION_LABEL = "  GENERATION ";
 
-constexpr int LOOKUP_QUIT = 0, LOOKUP_FORMATS = 4, LOOKUP_HELP = 5;
-
 // Shown once in a run, before the first Ahnentafel.
 void showOneTimeNotice(ReportsContext& p) {
     ReportState& r = p.reports;
@@ -113,10 +111,10 @@ int lastNumberOf(int generationCount) {
 void lookUpStart(ReportsContext& p) {
     for (;;) {
         writeLine(p);
-        const int choice = rinLookupMenu(p);
-        if (choice == LOOKUP_QUIT) throw ReturnToTopMenu{};
-        if (choice == LOOKUP_FORMATS) requestRestartFromFormatDialog(p);
-        if (choice != LOOKUP_HELP) return;
+        const StartChoice choice = rinLookupMenu(p);
+        if (choice == StartChoice::Quit) throw ReturnToTopMenu{};
+        if (choice == StartChoice::Formats) requestRestartFromFormatDialog(p);
+        if (choice != StartChoice::Help) return;
         showHelp(p, LOOKUP_HELP_PAGE);
         p.io.screen.clear();
     }

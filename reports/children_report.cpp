@@ -22,7 +22,6 @@ namespace {
 constexpr const char* REPORT_TITLE = " Children & grandchildren";
 constexpr int INTRO_FIRST = 109, INTRO_LAST = 110;
 constexpr int LOOKUP_HELP_PAGE = 4;
-constexpr int LOOKUP_QUIT = 0, LOOKUP_FORMATS = 4, LOOKUP_HELP = 5;
 constexpr int SELECTED_NOTES = 1, ALL_NOTES = 2;
 constexpr const char* NOTES_SUFFIX = " with NOTES";
 constexpr const char* DONE_TEXT = " -DONE!";
@@ -60,14 +59,14 @@ void showIntroduction(ReportsContext& p) {
 
 void lookUpStart(ReportsContext& p) {
     for (;;) {
-        const int choice = rinLookupMenu(p);
+        const StartChoice choice = rinLookupMenu(p);
         if (p.out.statusFlag == StatusFlag::ToFormats) {
             p.out.statusFlag = StatusFlag::None;
             requestRestartFromFormatDialog(p);
         }
-        if (choice == LOOKUP_QUIT) throw ReturnToTopMenu{};
-        if (choice == LOOKUP_FORMATS) requestRestartFromFormatDialog(p);
-        if (choice != LOOKUP_HELP) return;
+        if (choice == StartChoice::Quit) throw ReturnToTopMenu{};
+        if (choice == StartChoice::Formats) requestRestartFromFormatDialog(p);
+        if (choice != StartChoice::Help) return;
         showHelp(p, LOOKUP_HELP_PAGE);
         p.io.screen.clear();
     }

@@ -19,7 +19,6 @@ namespace {
 constexpr const char* REPORT_TITLE = " Parents";
 constexpr int INTRO_FIRST = 111, INTRO_LAST = 114;
 constexpr int LOOKUP_HELP_PAGE = 5;
-constexpr int LOOKUP_QUIT = 0, LOOKUP_FORMATS = 4, LOOKUP_HELP = 5;
 constexpr const char* SUBJECT_INDENT = "                             ";  // 29 blanks
 constexpr const char* PARENTS_NOT_FOUND = " ---> Parents not found!!";
 constexpr const char* GRANDPARENTS_NOT_FOUND = "--> Grandparents not found!!";
@@ -39,7 +38,7 @@ void showIntroduction(ReportsContext& p) {
 
 void lookUpStart(ReportsContext& p) {
     for (;;) {
-        const int choice = rinLookupMenu(p);
+        const StartChoice choice = rinLookupMenu(p);
         if (p.out.statusFlag == StatusFlag::Abandon) {
             p.out.statusFlag = StatusFlag::None;
             throw ReturnToTopMenu{};
@@ -48,9 +47,9 @@ void lookUpStart(ReportsContext& p) {
             p.out.statusFlag = StatusFlag::None;
             requestRestartFromFormatDialog(p);
         }
-        if (choice == LOOKUP_QUIT) throw ReturnToTopMenu{};
-        if (choice == LOOKUP_FORMATS) requestRestartFromFormatDialog(p);
-        if (choice != LOOKUP_HELP) return;
+        if (choice == StartChoice::Quit) throw ReturnToTopMenu{};
+        if (choice == StartChoice::Formats) requestRestartFromFormatDialog(p);
+        if (choice != StartChoice::Help) return;
         showHelp(p, LOOKUP_HELP_PAGE);
         p.io.screen.clear();
     }

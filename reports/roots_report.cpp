@@ -25,7 +25,6 @@ namespace {
 
 constexpr int INTRO_FIRST = 88, INTRO_MIDDLE = 92, INTRO_REST = 93, INTRO_LAST = 97;
 constexpr int REPORT_HELP_PAGE = 6;
-constexpr int LOOKUP_QUIT = 0, LOOKUP_FORMATS = 4, LOOKUP_HELP = 5;
 constexpr const char* CHOICE_PROMPT = "Select  F  M  H  P or  Q: ";
 constexpr const char* NUMBERING_PROMPT = "(A)hnentafel, (S)equential or (N)o numbering? ";
 constexpr const char* FIRST_NUMBER_HINT = "A <Retrn/Enter> without input number defaults to 1.";
@@ -159,10 +158,10 @@ void askSettings(ReportsContext& p, RootsRun& run) {
 enum class Lookup { Found, Restart, Settings };
 
 Lookup lookUpSubject(ReportsContext& p) {
-    const int choice = rinLookupMenu(p);
-    if (choice == LOOKUP_QUIT) throw ReturnToTopMenu{};
-    if (choice == LOOKUP_FORMATS) requestRestartFromFormatDialog(p);
-    if (choice == LOOKUP_HELP) {
+    const StartChoice choice = rinLookupMenu(p);
+    if (choice == StartChoice::Quit) throw ReturnToTopMenu{};
+    if (choice == StartChoice::Formats) requestRestartFromFormatDialog(p);
+    if (choice == StartChoice::Help) {
         showHelp(p, REPORT_HELP_PAGE);
         p.io.screen.clear();
         return Lookup::Settings;

@@ -13,22 +13,22 @@ const std::string ESC = "\x1b";
 TEST(RinLookupMenu, KeysGiveTheirChoice) {
     struct Case {
         std::vector<std::string> keys;
-        int choice;
+        StartChoice choice;
         int beeps;
     } cases[] = {
-        {{"0"}, 0, 0},
-        {{"q"}, 0, 0},
-        {{ESC}, 0, 0},
-        {{"1"}, 1, 0},
-        {{"k"}, 1, 0},
-        {{"B"}, 1, 0},
-        {{"4"}, 4, 0},
-        {{"f"}, 4, 0},
-        {{"5"}, 5, 0},
-        {{"H"}, 5, 0},
+        {{"0"}, StartChoice::Quit, 0},
+        {{"q"}, StartChoice::Quit, 0},
+        {{ESC}, StartChoice::Quit, 0},
+        {{"1"}, StartChoice::Known, 0},
+        {{"k"}, StartChoice::Known, 0},
+        {{"B"}, StartChoice::Known, 0},
+        {{"4"}, StartChoice::Formats, 0},
+        {{"f"}, StartChoice::Formats, 0},
+        {{"5"}, StartChoice::Help, 0},
+        {{"H"}, StartChoice::Help, 0},
         // A key outside the list beeps and shows the menu again; it starts no search.
-        {{"X", "1"}, 1, 1},
-        {{"7", "x", "Q"}, 0, 2},
+        {{"X", "1"}, StartChoice::Known, 1},
+        {{"7", "x", "Q"}, StartChoice::Quit, 2},
     };
     for (const Case& c : cases) {
         IdentifyRig r;
@@ -47,7 +47,7 @@ TEST(RinLookupMenu, ListAndSearchRunBeforeReturning) {
     list.p.out.reportTitle = " Children";
     list.keys.push("L");
     list.keys.type("q");
-    EXPECT_EQ(rinLookupMenu(list.p), 2);
+    EXPECT_EQ(rinLookupMenu(list.p), StartChoice::List);
     EXPECT_EQ(list.p.out.statusFlag, StatusFlag::Abandon);
     EXPECT_NE(list.screenNow().find(" Children requires the input of a RIN"), std::string::npos);
 
@@ -55,7 +55,7 @@ TEST(RinLookupMenu, ListAndSearchRunBeforeReturning) {
     search.p.out.reportTitle = " Children";
     search.keys.push("s");
     search.keys.type("q");
-    EXPECT_EQ(rinLookupMenu(search.p), 3);
+    EXPECT_EQ(rinLookupMenu(search.p), StartChoice::Search);
     EXPECT_NE(search.everything().find("You may find the RIN by locating a name search string."),
               std::string::npos);
 }

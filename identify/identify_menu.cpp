@@ -87,13 +87,10 @@ bool notesOnly(IdentifyContext& p) {
         p.out.reportTitle = "Notes only";
         p.out.echoToPrinter = 1;
         suppressScreenPaging(p);
-        rinRangeList(p);
+        left = rinRangeList(p);
         p.out.reply = waitForKey(p);
-        left = p.out.statusFlag;
     }
-    if (left == StatusFlag::None) return false;
-    p.out.statusFlag = StatusFlag::None;
-    return true;
+    return left != StatusFlag::None;
 }
 
 void rinList(IdentifyContext& p) {
@@ -104,12 +101,7 @@ void rinList(IdentifyContext& p) {
     showIncludeLine(p, p.settings.includeRin, "RIN");
     showIncludeLine(p, p.settings.includeIdNumber, "ID NUM");
     clearStatusLine(p);
-    rinRangeList(p);
-    if (p.out.statusFlag == StatusFlag::None) {
-        p.out.reply = waitForKey(p);
-    } else {
-        p.out.statusFlag = StatusFlag::None;
-    }
+    if (rinRangeList(p) == StatusFlag::None) p.out.reply = waitForKey(p);
 }
 
 }  // namespace

@@ -51,7 +51,7 @@ void showCandidate(IdentifyContext& p) {
 
 }  // namespace
 
-StartChoice rinLookupMenu(IdentifyContext& p) {
+StartLookup rinLookupMenu(IdentifyContext& p) {
     for (;;) {
         useTextColor(p);
         printLine(p);
@@ -67,14 +67,15 @@ StartChoice rinLookupMenu(IdentifyContext& p) {
         }
         const StartChoice choice = *chosen;
         p.identify.startChoice = choice;
+        StatusFlag listEnd = StatusFlag::None;
         if (choice == StartChoice::List) {
-            rinRangeList(p);
+            listEnd = rinRangeList(p);
         } else if (choice == StartChoice::Search) {
             printLine(p);
             printLine(p, "You may find the RIN by locating a name search string.");
             nameSearch(p);
         }
-        return choice;
+        return {choice, listEnd};
     }
 }
 

@@ -107,14 +107,16 @@ int lastNumberOf(int generationCount) {
     return last > LAST_ANCESTOR_NUMBER ? LAST_ANCESTOR_NUMBER : static_cast<int>(last);
 }
 
-// The RIN lookup until the user has a RIN to type; help brings the menu back.
-void lookUpStart(ReportsContext& p) {
+// The RIN lookup until the user has a RIN to type; help brings the menu back. Returns how a RIN
+// list shown on the way ended, which the report acts on once the RIN is typed.
+StatusFlag lookUpStart(ReportsContext& p) {
     for (;;) {
         writeLine(p);
-        const StartChoice choice = rinLookupMenu(p);
+        const StartLookup lookup = rinLookupMenu(p);
+        const StartChoice choice = lookup.choice;
         if (choice == StartChoice::Quit) throw ReturnToTopMenu{};
         if (choice == StartChoice::Formats) requestRestartFromFormatDialog(p);
-        if (choice != StartChoice::Help) return;
+        if (choice != StartChoice::Help) return lookup.listEnd;
         showHelp(p, LOOKUP_HELP_PAGE);
         p.io.screen.clear();
     }
@@ -165,12 +167,9 @@ void runAhnentafel(ReportsContext& p) {
         int generationCount = 0;
         if (askGenerations(p, generationCount) == GenerationsAnswer::Restart) continue;
         const int lastNumber = lastNumberOf(generationCount);
-        lookUpStart(p);
+        const StatusFlag listEnd = lookUpStart(p);
         askStartRin(p);
-        if (p.out.statusFlag != StatusFlag::None) {
-            p.out.statusFlag = StatusFlag::None;
-            continue;
-        }
+        if (listEnd != StatusFlag::None) continue;
         const std::string startPersonName = showRunningTitle(p, NOTES_SUFFIX);
 
         walkAncestors(p, lastNumber);

@@ -57,16 +57,16 @@ void showIntroduction(ReportsContext& p) {
     p.out.reportTitle = REPORT_TITLE;
 }
 
-void lookUpStart(ReportsContext& p) {
+// The RIN lookup until the user has a RIN to type; returns how a RIN list shown on the way
+// ended, which the report acts on once the RIN is typed.
+StatusFlag lookUpStart(ReportsContext& p) {
     for (;;) {
-        const StartChoice choice = rinLookupMenu(p);
-        if (p.out.statusFlag == StatusFlag::ToFormats) {
-            p.out.statusFlag = StatusFlag::None;
-            requestRestartFromFormatDialog(p);
-        }
+        const StartLookup lookup = rinLookupMenu(p);
+        if (lookup.listEnd == StatusFlag::ToFormats) requestRestartFromFormatDialog(p);
+        const StartChoice choice = lookup.choice;
         if (choice == StartChoice::Quit) throw ReturnToTopMenu{};
         if (choice == StartChoice::Formats) requestRestartFromFormatDialog(p);
-        if (choice != StartChoice::Help) return;
+        if (choice != StartChoice::Help) return lookup.listEnd;
         showHelp(p, LOOKUP_HELP_PAGE);
         p.io.screen.clear();
     }
@@ -120,12 +120,9 @@ void printTables(ReportsContext& p, const ChildrenTables& t, const std::string& 
 void runChildrenReport(ReportsContext& p) {
     for (;;) {
         showIntroduction(p);
-        lookUpStart(p);
+        const StatusFlag listEnd = lookUpStart(p);
         askStartRin(p);
-        if (p.out.statusFlag != StatusFlag::None) {
-            p.out.statusFlag = StatusFlag::None;
-            continue;
-        }
+        if (listEnd != StatusFlag::None) continue;
         const std::string startPersonName = showRunningTitle(p, NOTES_SUFFIX);
         buildPersonLine(p);
         const std::string subjectLine = p.out.outputLine;

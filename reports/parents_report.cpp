@@ -38,15 +38,10 @@ void showIntroduction(ReportsContext& p) {
 
 void lookUpStart(ReportsContext& p) {
     for (;;) {
-        const StartChoice choice = rinLookupMenu(p);
-        if (p.out.statusFlag == StatusFlag::Abandon) {
-            p.out.statusFlag = StatusFlag::None;
-            throw ReturnToTopMenu{};
-        }
-        if (p.out.statusFlag == StatusFlag::ToFormats) {
-            p.out.statusFlag = StatusFlag::None;
-            requestRestartFromFormatDialog(p);
-        }
+        const StartLookup lookup = rinLookupMenu(p);
+        if (lookup.listEnd == StatusFlag::Abandon) throw ReturnToTopMenu{};
+        if (lookup.listEnd == StatusFlag::ToFormats) requestRestartFromFormatDialog(p);
+        const StartChoice choice = lookup.choice;
         if (choice == StartChoice::Quit) throw ReturnToTopMenu{};
         if (choice == StartChoice::Formats) requestRestartFromFormatDialog(p);
         if (choice != StartChoice::Help) return;
@@ -91,10 +86,6 @@ void runParentsReport(ReportsContext& p) {
         showIntroduction(p);
         lookUpStart(p);
         askStartRin(p);
-        if (p.out.statusFlag == StatusFlag::Abandon) {
-            p.out.statusFlag = StatusFlag::None;
-            continue;
-        }
         // The chart has no status text of its own: the format hint of the introduction, or a
         // name search's find, is over once the individual is chosen.
         clearStatusLine(p);

@@ -158,7 +158,8 @@ void askSettings(ReportsContext& p, RootsRun& run) {
 enum class Lookup { Found, Restart, Settings };
 
 Lookup lookUpSubject(ReportsContext& p) {
-    const StartChoice choice = rinLookupMenu(p);
+    const StartLookup lookup = rinLookupMenu(p);
+    const StartChoice choice = lookup.choice;
     if (choice == StartChoice::Quit) throw ReturnToTopMenu{};
     if (choice == StartChoice::Formats) requestRestartFromFormatDialog(p);
     if (choice == StartChoice::Help) {
@@ -167,11 +168,7 @@ Lookup lookUpSubject(ReportsContext& p) {
         return Lookup::Settings;
     }
     askStartRin(p);
-    if (p.out.statusFlag != StatusFlag::None) {
-        p.out.statusFlag = StatusFlag::None;
-        return Lookup::Restart;
-    }
-    return Lookup::Found;
+    return lookup.listEnd == StatusFlag::None ? Lookup::Found : Lookup::Restart;
 }
 
 void askFirstNumber(ReportsContext& p, RootsRun& run) {

@@ -34,7 +34,7 @@ TEST(RinLookupMenu, KeysGiveTheirChoice) {
         IdentifyRig r;
         r.p.out.reportTitle = " Ahnentafel";
         r.keys.pushAll(c.keys);
-        EXPECT_EQ(rinLookupMenu(r.p), c.choice) << c.keys.front();
+        EXPECT_EQ(rinLookupMenu(r.p).choice, c.choice) << c.keys.front();
         EXPECT_EQ(r.p.identify.startChoice, c.choice);
         EXPECT_EQ(r.rig.bell.count, c.beeps) << c.keys.front();
         EXPECT_EQ(r.keys.remaining(), 0u);
@@ -47,15 +47,16 @@ TEST(RinLookupMenu, ListAndSearchRunBeforeReturning) {
     list.p.out.reportTitle = " Children";
     list.keys.push("L");
     list.keys.type("q");
-    EXPECT_EQ(rinLookupMenu(list.p), StartChoice::List);
-    EXPECT_EQ(list.p.out.statusFlag, StatusFlag::Abandon);
+    const StartLookup listed = rinLookupMenu(list.p);
+    EXPECT_EQ(listed.choice, StartChoice::List);
+    EXPECT_EQ(listed.listEnd, StatusFlag::Abandon);
     EXPECT_NE(list.screenNow().find(" Children requires the input of a RIN"), std::string::npos);
 
     IdentifyRig search;
     search.p.out.reportTitle = " Children";
     search.keys.push("s");
     search.keys.type("q");
-    EXPECT_EQ(rinLookupMenu(search.p), StartChoice::Search);
+    EXPECT_EQ(rinLookupMenu(search.p).choice, StartChoice::Search);
     EXPECT_NE(search.everything().find("You may find the RIN by locating a name search string."),
               std::string::npos);
 }

@@ -124,14 +124,14 @@ void askPlaceStrings(SelectContext& p) {
 
 void askLivingChoice(SelectContext& p) {
     struct LivingChoice {
-        const char* key;
+        char key;
         int choice;
         const char* description;
     };
     static constexpr std::array<LivingChoice, 3> CHOICES{{
-        {"1", SELECT_LIVING_ALL, "-all"},
-        {"2", SELECT_LIVING_MALES, "-Male only"},
-        {"3", SELECT_LIVING_FEMALES, "-Female only"},
+        {'1', SELECT_LIVING_ALL, "-all"},
+        {'2', SELECT_LIVING_MALES, "-Male only"},
+        {'3', SELECT_LIVING_FEMALES, "-Female only"},
     }};
     for (;;) {
         useColor(p, p.settings.textColor);
@@ -142,7 +142,7 @@ void askLivingChoice(SelectContext& p) {
         put(p, "Select 1  2  or 3  ");
         readKeyEcho(p);
         for (const LivingChoice& c : CHOICES) {
-            if (p.out.reply == c.key) {
+            if (p.out.reply == keyAnswer(c.key)) {
                 p.select.selectChoice = c.choice;
                 p.headings.selectDescription += c.description;
                 return;

@@ -18,9 +18,12 @@ namespace {
 
 constexpr int SELECT_TEXT_FIRST = 115, SELECT_TEXT_LAST = 121;
 constexpr int SELECT_HELP_PAGE = 9;
+constexpr int HELP_DIGIT = 9;
+constexpr Answer CAPITALS_KEY = keyAnswer('F');  // surnames all caps or as in PAF data
 constexpr std::array<const char*, 8> SELECT_LABELS{
     "All",          "by RINs", "by Search Strings", "Males only",
     "Females only", "Living",  "Date of Birth",     "by State/or/Country"};
+constexpr int LAST_SELECT_CHOICE = static_cast<int>(SELECT_LABELS.size());
 
 void showSelectHeading(SelectContext& p) {
     const Settings& s = p.settings;
@@ -57,19 +60,22 @@ int askSelectChoice(SelectContext& p) {
     showSelectHeading(p);
     for (;;) {
         showSelectChoices(p);
-        const std::string key = p.out.reply;
-        if (key == std::string(1, KEY_ESC) || key == "0" || key == "Q") throw ReturnToTopMenu{};
-        if (key == "F") {
+        const Answer key = p.out.reply;
+        if (key == Answer::Escape || key == Answer::Zero || key == Answer::Quit) {
+            throw ReturnToTopMenu{};
+        }
+        if (key == CAPITALS_KEY) {
             p.settings.surnameCaps = !p.settings.surnameCaps;
             showSelectHeading(p);
             continue;
         }
-        if (key == "H" || key == "9") {
+        const int digit = digitOf(key);
+        if (key == Answer::Help || digit == HELP_DIGIT) {
             showHelp(p, SELECT_HELP_PAGE);
             showSelectHeading(p);
             continue;
         }
-        if (key.size() == 1 && key[0] >= '1' && key[0] <= '8') return key[0] - '0';
+        if (digit >= 1 && digit <= LAST_SELECT_CHOICE) return digit;
         p.io.bell.beep();
         p.io.screen.clear();
     }

@@ -111,10 +111,7 @@ void enterRinList(SelectContext& p) {
         // Esc ends the entry at once, as "Q" does: the list stands as entered before it.
         const std::optional<std::string> typed = askLineUnlessEsc(p);
         const std::string answer = typed ? textAnswer(*typed) : std::string();
-        if (!typed || answer == "Q" || answer == "q") {
-            p.out.statusFlag = StatusFlag::Abandon;
-            return;
-        }
+        if (!typed || answer == "Q" || answer == "q") return;
         if (answer.empty()) return;
         const std::size_t dash = answer.find('-');
         const int from = numberAnswer(answer.substr(0, dash));
@@ -153,7 +150,6 @@ void limitRinsDialog(SelectContext& p) {
             s.rinListTexts.fill({});
             resetRinList(p);
             enterRinList(p);
-            p.out.statusFlag = StatusFlag::None;
         } else if (key == SAME_LIST_KEY) {
             if (!s.rinListMade) selectAllRins(p);
             if (s.selectChoice == SELECT_BY_RINS) p.headings.selectDescription += s.rinListText;

@@ -81,32 +81,30 @@ int askSelectChoice(SelectContext& p) {
     }
 }
 
-void askCriterionValues(SelectContext& p, int choice) {
+// The RIN limit and the criterion's own values; Abandon when the user quit them.
+StatusFlag askCriterionValues(SelectContext& p, int choice) {
     SelectCriteria& s = p.select;
     switch (choice) {
         case SELECT_ALL:
             s.rinListTexts.fill({});
             selectAllRins(p);
-            break;
+            return StatusFlag::None;
         case SELECT_BY_NAME_STRINGS:
             limitRinsDialog(p);
-            askNameStrings(p);
-            break;
+            return askNameStrings(p);
         case SELECT_LIVING:
             limitRinsDialog(p);
             askLivingChoice(p);
-            break;
+            return StatusFlag::None;
         case SELECT_BIRTH_YEAR:
             limitRinsDialog(p);
-            askBirthYears(p);
-            break;
+            return askBirthYears(p);
         case SELECT_BY_PLACE:
             limitRinsDialog(p);
-            askPlaceStrings(p);
-            break;
+            return askPlaceStrings(p);
         default:  // by RINs, males, females: the RIN list is all they need
             limitRinsDialog(p);
-            break;
+            return StatusFlag::None;
     }
 }
 
@@ -119,7 +117,6 @@ void selectMenu(SelectContext& p) {
         p.headings.selectDescription = SELECT_LABELS[static_cast<std::size_t>(choice - 1)];
         useColor(p, p.settings.textColor);
         p.io.screen.clear();
-        askCriterionValues(p, choice);
-        sortMenu(p);
+        if (askCriterionValues(p, choice) == StatusFlag::None) sortMenu(p);
     }
 }

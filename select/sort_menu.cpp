@@ -43,10 +43,6 @@ void showSortScreen(SelectContext& p) {
 }  // namespace
 
 void sortMenu(SelectContext& p) {
-    if (p.out.statusFlag != StatusFlag::None) {
-        p.out.statusFlag = StatusFlag::None;
-        return;
-    }
     for (;;) {
         showSortScreen(p);
         const Answer key = p.out.reply;

@@ -34,6 +34,7 @@ constexpr const char* MARRIAGE_LINE_START = "      /m/";
 constexpr const char* SPOUSE_INDENT = "     ";
 constexpr std::size_t RULE_LENGTH = 40;
 
+enum class RootsChoice { Father, Mother, Picture };  // Picture: a picture label
 enum class Numbering { None, Sequential, Ahnentafel };
 
 struct NumberingKey {
@@ -47,7 +48,7 @@ constexpr NumberingKey NUMBERING_KEYS[] = {
 };
 
 struct RootsRun {
-    char choice = 0;  // rootsChoice: 'F', 'M' or 'P'
+    RootsChoice choice = RootsChoice::Father;  // rootsChoice
     Numbering numbering = Numbering::None;
     RootsNumber fatherNumber{1};
 };
@@ -57,20 +58,21 @@ bool isQuit(Answer key) {
 }
 
 struct Listing {
-    char choice;
+    char key;
+    RootsChoice choice;
     const char* title;
 };
 constexpr Listing LISTINGS[] = {
-    {'F', " Father Roots"},
-    {'P', " Picture label"},
-    {'M', " Mother Roots"},
+    {'F', RootsChoice::Father, " Father Roots"},
+    {'P', RootsChoice::Picture, " Picture label"},
+    {'M', RootsChoice::Mother, " Mother Roots"},
 };
 
 constexpr Answer FORMATS_KEY = keyAnswer('F');
 constexpr Answer BLANKS_KEY = keyAnswer('B');
 
 // The first question: father roots, mother roots or a picture label.
-char askListing(ReportsContext& p) {
+RootsChoice askListing(ReportsContext& p) {
     for (;;) {
         p.io.screen.clear();
         useTextColor(p);
@@ -93,7 +95,7 @@ char askListing(ReportsContext& p) {
         p.out.echoToPrinter = 1;
         p.out.reportKind = ReportKind::Roots;
         for (const Listing& listing : LISTINGS) {
-            if (key != keyAnswer(listing.choice)) continue;
+            if (key != keyAnswer(listing.key)) continue;
             p.out.reportTitle = listing.title;
             return listing.choice;
         }
@@ -128,7 +130,7 @@ void askSettings(ReportsContext& p, RootsRun& run) {
             p.reports.printBlanks = !p.reports.printBlanks;
             continue;
         }
-        if (run.choice == 'P') {
+        if (run.choice == RootsChoice::Picture) {
             run.numbering = Numbering::None;
             clearStatusLine(p);
             return;
@@ -235,7 +237,7 @@ void advanceNumbers(RootsRun& run, int rootsStep) {
     if (run.numbering == Numbering::Sequential) run.fatherNumber.add(2);
     if (run.numbering != Numbering::Ahnentafel) return;
     // Up the mother line the next father is the father of the last mother (2n + 2).
-    if (run.choice == 'M' && rootsStep > 0) run.fatherNumber.add(1);
+    if (run.choice == RootsChoice::Mother && rootsStep > 0) run.fatherNumber.add(1);
     run.fatherNumber.doubled();
 }
 
@@ -263,7 +265,7 @@ void advanceNumbers(RootsRun& run, int rootsStep) {
     p.person.currentRin = p.identify.startRin;
     for (int rootsStep = 0;; ++rootsStep) {
         if (!loadParents(p.paf())) p.out.statusFlag = StatusFlag::NotFound;
-        const int next = run.choice == 'F' ? f.fatherRin : f.motherRin;
+        const int next = run.choice == RootsChoice::Father ? f.fatherRin : f.motherRin;
         if (p.out.statusFlag != StatusFlag::None || (next > 0 && !line.follow(next))) {
             p.out.statusFlag = StatusFlag::NotFound;
             finishRoots(p, startPersonName);
@@ -278,14 +280,14 @@ void advanceNumbers(RootsRun& run, int rootsStep) {
         emitLineWithRinTag(p, RinTagOf::Father);
         printAncestorEvents(p, Partner::Father);
         emitMarriageLine(p, false);
-        if (run.choice == 'F') printNotesOf(p, f.fatherRin);
+        if (run.choice == RootsChoice::Father) printNotesOf(p, f.fatherRin);
 
         p.out.outputLine = numbered(run, motherNumber, f.motherName);
         p.person.currentIdNumber = f.motherIdNumber;
         ++p.out.recordCount;
         emitLineWithRinTag(p, RinTagOf::Mother);
         printAncestorEvents(p, Partner::Mother);
-        if (run.choice == 'M') printNotesOf(p, f.motherRin);
+        if (run.choice == RootsChoice::Mother) printNotesOf(p, f.motherRin);
 
         emitBlankLine(p);
         emitText(p, std::string(RULE_LENGTH, '-'));
@@ -311,7 +313,7 @@ void runRootsReport(ReportsContext& p) {
             suppressScreenPaging(p);
             const std::string startPersonName = showRunningTitle(p, NOTES_SUFFIX);
             printSubjectBlock(p, run);
-            if (run.choice != 'P') printRoots(p, run, startPersonName);
+            if (run.choice != RootsChoice::Picture) printRoots(p, run, startPersonName);
             // One label after another: the next individual without the settings screen.
             p.out.reply = waitForKey(p);
             clearStatusLine(p);

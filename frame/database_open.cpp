@@ -15,7 +15,7 @@ constexpr int TOO_MANY_LAST_TEXT = 160;
 
 [[noreturn]] void pauseAndQuit(Program& p) {
     p.out.statusFlag = StatusFlag::Abandon;
-    waitForKey(p, p.out.reply);
+    p.out.reply = waitForKey(p);
     throw QuitProgram{};
 }
 

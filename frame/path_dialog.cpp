@@ -114,7 +114,7 @@ bool offerToCreate(Program& p, const std::string& folder) {
     printLine(p.io.screen, NO_FOLDER_TEXT + folder);
     p.io.screen.print(CREATE_QUESTION);
     readKeyEcho(p);
-    if (p.out.reply != "Y" && p.out.reply != std::string(1, KEY_ENTER)) return false;
+    if (p.out.reply != Answer::Yes && p.out.reply != Answer::Enter) return false;
     if (std::string reason = p.io.files.makeFolder(folder); !reason.empty()) {
         refuse(p, CANNOT_CREATE_TEXT + folder + ": " + reason);
         return false;
@@ -155,10 +155,10 @@ PathAnswer confirmPaths(Program& p) {
         screen.setForeground(p.settings.inputColor);
         screen.print(CONFIRM_QUESTION);
         readKeyEcho(p);
-        const std::string& reply = p.out.reply;
-        if (reply == "Y" || reply == std::string(1, KEY_ENTER)) return PathAnswer::Accept;
-        if (reply == "N") return PathAnswer::Change;
-        if (reply == "Q") return PathAnswer::Quit;
+        const Answer reply = p.out.reply;
+        if (reply == Answer::Yes || reply == Answer::Enter) return PathAnswer::Accept;
+        if (reply == Answer::No) return PathAnswer::Change;
+        if (reply == Answer::Quit) return PathAnswer::Quit;
         p.io.bell.beep();
     }
 }

@@ -17,7 +17,6 @@
 #include "output/output_files.h"
 #include "output/prompts.h"
 #include "paf/database.h"
-#include "paf/text.h"
 #include "platform/fatal.h"
 #include "reports/report_restart.h"
 
@@ -50,9 +49,7 @@ constexpr int SECOND_WELCOME_FIRST = 31, SECOND_WELCOME_MIDDLE = 42, SECOND_WELC
 
 // A welcome-screen pause: "Q" leaves before anything was read or opened.
 void welcomePause(Program& p) {
-    std::string key;
-    waitForKey(p, key);
-    if (toUpperCase(key) == "Q") goodbye(p, false);
+    if (waitForKey(p) == Answer::Quit) goodbye(p, false);
 }
 
 void showWelcomeScreens(Program& p) {

@@ -19,7 +19,6 @@ constexpr int FIRST_FULL_YEAR = 1000, LAST_FULL_YEAR = 9999;
 constexpr int LAST_MONTH = 12, LAST_DAY = 31;
 constexpr const char* ANY_PART_SHOWN = "*";
 constexpr int END_MESSAGE_SECONDS = 2;
-constexpr const char* STOP_SEARCH = "Q";
 // dateKindLabel by identifyDateKind 1..3.
 constexpr const char* DATE_KIND_LABELS[] = {"", "DOB", "DOD", "DOB or DOD"};
 
@@ -40,8 +39,8 @@ bool askDateKind(IdentifyContext& p) {
         useInputColor(p);
         printText(p, "INPUT  0  1  2  or 3: ");
         readKeyEcho(p);
-        if (p.out.reply == "0") return false;
-        const int kind = numberAnswer(p.out.reply);
+        if (p.out.reply == Answer::Zero) return false;
+        const int kind = digitOf(p.out.reply);
         if (kind < DATES_BIRTH || kind > DATES_BOTH) {
             p.io.bell.beep();
             continue;
@@ -106,7 +105,7 @@ CandidateDate candidateOf(const std::string& text, const EventDateParts& parts,
 }
 
 bool stopped(const IdentifyContext& p) {
-    return p.identify.searchReply == STOP_SEARCH;
+    return p.identify.searchReply == Answer::Quit;
 }
 
 // Scans every individual; false when the user stopped the search.
@@ -115,7 +114,7 @@ bool scanIndividuals(IdentifyContext& p) {
     CurrentIndividual& c = p.person;
     const int lastRin = p.db.individualCount;
     for (int rin = 1; rin <= lastRin; ++rin) {
-        s.searchReply.clear();
+        s.searchReply = Answer::None;
         c.currentRin = rin;
         loadIndividual(p.paf());
         const bool birth = s.identifyDateKind != DATES_DEATH;
@@ -159,7 +158,7 @@ void dateSearch(IdentifyContext& p) {
     showStatusAlert(p);
     p.io.clock.wait(END_MESSAGE_SECONDS);
     clearStatusLine(p);
-    waitForKey(p, p.out.reply);
+    p.out.reply = waitForKey(p);
 }
 
 void dateMatches(IdentifyContext& p, CandidateDate candidate) {
@@ -174,8 +173,8 @@ void dateMatches(IdentifyContext& p, CandidateDate candidate) {
         emitIdentifyLine(p, p.identify.identifyDateKind);
         matchActionMenu(p);
     }
-    const std::string& reply = s.searchReply;
-    if (reply == "Q" || reply == "0" || reply == ESC_KEY) return;
+    const Answer reply = s.searchReply;
+    if (reply == Answer::Quit || reply == Answer::Zero || reply == Answer::Escape) return;
     p.display.statusText = s.locatingText;
     showStatusBlinking(p);
 }

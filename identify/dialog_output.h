@@ -4,7 +4,6 @@
 #include <string>
 
 #include "identify/identify_context.h"
-#include "platform/keyboard.h"
 
 inline void printText(IdentifyContext& p, const std::string& text) {
     p.io.screen.print(text);
@@ -21,6 +20,3 @@ inline void useTextColor(IdentifyContext& p) {
 inline void useInputColor(IdentifyContext& p) {
     p.io.screen.setForeground(p.settings.inputColor);
 }
-
-inline const std::string ENTER_KEY(1, KEY_ENTER);
-inline const std::string ESC_KEY(1, KEY_ESC);

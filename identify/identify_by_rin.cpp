@@ -7,7 +7,7 @@
 #include "paf/loaders.h"
 
 void identifyByRin(IdentifyContext& p) {
-    while (p.identify.searchReply != "Q") {
+    while (p.identify.searchReply != Answer::Quit) {
         useInputColor(p);
         printText(p, "Input RIN (0 TO QUIT) ");
         const int rin = numberAnswer(askLine(p));

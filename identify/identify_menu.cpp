@@ -1,5 +1,7 @@
 #include "identify/identify_menu.h"
 
+#include <iterator>
+
 #include "core/configuration.h"
 #include "core/control.h"
 #include "core/status_line.h"
@@ -21,13 +23,17 @@ namespace {
 constexpr int MENU_TITLE = 98;
 constexpr int MENU_FIRST = 99, MENU_LAST = 105;
 constexpr int IDENTIFY_HELP_PAGE = 7;
+constexpr int HELP_DIGIT = 6;
 constexpr int UNCOUNTED_SCREEN_LINE = -200;
 constexpr int WARNING_FOREGROUND = 29;  // blinking light magenta
 
 // The menu's key with digits mapped to their letters; other keys stand for themselves.
-std::string letterOf(const std::string& key) {
-    static const char* const LETTERS[] = {"N", "D", "R", "L", "P"};
-    if (key.size() == 1 && key[0] >= '1' && key[0] <= '5') return LETTERS[key[0] - '1'];
+Answer letterOf(Answer key) {
+    static constexpr char LETTERS[] = {'N', 'D', 'R', 'L', 'P'};
+    const int digit = digitOf(key);
+    if (digit >= 1 && digit <= static_cast<int>(std::size(LETTERS))) {
+        return keyAnswer(LETTERS[digit - 1]);
+    }
     return key;
 }
 
@@ -43,15 +49,17 @@ void chooseIdentify(IdentifyContext& p) {
         useInputColor(p);
         printText(p, "Select your choice by Number or Letter: ");
         readKey(p);
-        p.identify.searchReply.clear();
-        const std::string key = p.out.reply;
-        if (key == "Q" || key == "0" || key == ESC_KEY) throw ReturnToTopMenu{};
-        if (key == "6" || key == "H") {
+        p.identify.searchReply = Answer::None;
+        const Answer key = p.out.reply;
+        if (key == Answer::Quit || key == Answer::Zero || key == Answer::Escape) {
+            throw ReturnToTopMenu{};
+        }
+        if (digitOf(key) == HELP_DIGIT || key == Answer::Help) {
             showHelp(p, IDENTIFY_HELP_PAGE);
             continue;
         }
         p.identify.identifyChoice = letterOf(key);
-        printLine(p, p.identify.identifyChoice);
+        printLine(p, keyText(p.identify.identifyChoice));
         return;
     }
 }
@@ -64,28 +72,25 @@ bool notesOnly(IdentifyContext& p) {
         showStatusBlinking(p);
         p.io.screen.setForeground(WARNING_FOREGROUND);
         printLine(p, " We must go to Output Options to set Notes option on!");
-        waitForKey(p, p.out.reply);
+        p.out.reply = waitForKey(p);
         clearStatusLine(p);
         left = StatusFlag::Abandon;
     } else if (p.settings.printerMode == 0) {
         p.display.statusText = "WARNING ...You have not turned ON option for Printer!";
         showStatusBlinking(p);
         printLine(p, " Press Q to go to Output Options to turn Printer on, or");
-        waitForKey(p, p.out.reply);
+        p.out.reply = waitForKey(p);
         clearStatusLine(p);
-        if (p.out.reply == "Q") left = StatusFlag::Abandon;
+        if (p.out.reply == Answer::Quit) left = StatusFlag::Abandon;
     }
     if (left == StatusFlag::None) {
         p.out.reportTitle = "Notes only";
         p.out.echoToPrinter = 1;
         suppressScreenPaging(p);
-        rinRangeList(p);
-        waitForKey(p, p.out.reply);
-        left = p.out.statusFlag;
+        left = rinRangeList(p);
+        p.out.reply = waitForKey(p);
     }
-    if (left == StatusFlag::None) return false;
-    p.out.statusFlag = StatusFlag::None;
-    return true;
+    return left != StatusFlag::None;
 }
 
 void rinList(IdentifyContext& p) {
@@ -96,12 +101,7 @@ void rinList(IdentifyContext& p) {
     showIncludeLine(p, p.settings.includeRin, "RIN");
     showIncludeLine(p, p.settings.includeIdNumber, "ID NUM");
     clearStatusLine(p);
-    rinRangeList(p);
-    if (p.out.statusFlag == StatusFlag::None) {
-        waitForKey(p, p.out.reply);
-    } else {
-        p.out.statusFlag = StatusFlag::None;
-    }
+    if (rinRangeList(p) == StatusFlag::None) p.out.reply = waitForKey(p);
 }
 
 }  // namespace
@@ -115,23 +115,23 @@ void identifyMenu(IdentifyContext& p) {
         p.out.screenLine = UNCOUNTED_SCREEN_LINE;
         p.out.reportKind = ReportKind::Identify;
 
-        const std::string& choice = p.identify.identifyChoice;
-        if (choice == "P") {
+        const Answer choice = p.identify.identifyChoice;
+        if (choice == keyAnswer('P')) {
             if (notesOnly(p)) {
                 // Go comes back only with a Select/Sort pending, which Identify never leaves.
                 runOutputOptions(p);
                 return;
             }
-        } else if (choice == "L") {
+        } else if (choice == keyAnswer('L')) {
             rinList(p);
-        } else if (choice == "N") {
+        } else if (choice == keyAnswer('N')) {
             p.out.reportTitle = "Identify-Name";
             nameSearch(p);
-        } else if (choice == "R") {
+        } else if (choice == keyAnswer('R')) {
             p.out.reportTitle = "Identify-RIN";
             writeReportHeader(p);
             identifyByRin(p);
-        } else if (choice == "D") {
+        } else if (choice == keyAnswer('D')) {
             dateSearch(p);
         }
         // The menu comes back: a list's running title or a search's last find is over.

@@ -3,13 +3,15 @@
 // Identify menu and its searches.
 #include <string>
 
+#include "identify/start_choice.h"
+#include "output/answer.h"
 #include "output/line_formats.h"
 
 struct IdentifyState {
-    int startChoice = 0;
+    StartChoice startChoice = StartChoice::Quit;
     int startRin = 0;
-    std::string identifyChoice;
-    std::string searchReply;  // empty go on, "Q" stop, "A" another string, "C" continue
+    Answer identifyChoice = Answer::None;
+    Answer searchReply = Answer::None;  // None go on, Quit stop, A another string, C continue
     int identifyDateKind = DATES_BIRTH_AND_DEATH;  // also what the date search compares
     std::string searchString;
     int rangeFirstRin = 0;

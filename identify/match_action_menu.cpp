@@ -1,6 +1,7 @@
 #include "identify/match_action_menu.h"
 
-#include "core/line_input.h"
+#include <algorithm>
+
 #include "core/number_text.h"
 #include "identify/dialog_output.h"
 #include "output/line_formats.h"
@@ -10,8 +11,8 @@
 
 namespace {
 
-constexpr int LAST_CHOICE = 3;
-constexpr const char* STOP_SEARCH = "Q";
+constexpr int PRINT_AND_CONTINUE = 2, PRINT_AND_QUIT = 3;
+constexpr int LAST_CHOICE = PRINT_AND_QUIT;
 
 // Prints the individual on the printer and in KINSCOPE.OUT only, the notes following.
 void printIndividual(IdentifyContext& p) {
@@ -44,27 +45,27 @@ void matchActionMenu(IdentifyContext& p) {
         useInputColor(p);
         printText(p, "Select 1 2 3 or 0: ");
         readKey(p);
-        const std::string key = p.out.reply;
-        if (key == ENTER_KEY) {
+        const Answer key = p.out.reply;
+        if (key == Answer::Enter) {
             printLine(p, "1");
             return;
         }
         // A key counts by its numeric value: letters and other characters count as 0.
-        const int value = numberAnswer(key);
+        const int value = std::max(digitOf(key), 0);
         if (value > LAST_CHOICE) {
             p.io.bell.beep();
             continue;
         }
-        if (key == ESC_KEY || key == "0") {
-            p.identify.searchReply = STOP_SEARCH;
+        if (key == Answer::Escape || key == Answer::Zero) {
+            p.identify.searchReply = Answer::Quit;
             return;
         }
-        if (key == "2" || key == "3") printIndividual(p);
+        if (value == PRINT_AND_CONTINUE || value == PRINT_AND_QUIT) printIndividual(p);
         if (value == 0) {
             p.io.bell.beep();
             continue;
         }
-        if (key == "3") p.identify.searchReply = STOP_SEARCH;
+        if (value == PRINT_AND_QUIT) p.identify.searchReply = Answer::Quit;
         return;
     }
 }

@@ -18,6 +18,7 @@ constexpr int HELP_MIDDLE_FIRST = 107, HELP_MIDDLE_LAST = 108;
 constexpr const char* IDENTIFY_NAME_TITLE = "Identify-Name";
 constexpr std::size_t IDENTIFY_NAME_LENGTH = 13;
 constexpr const char* QUIT_ANSWER = "Q";
+constexpr Answer ANOTHER_STRING = keyAnswer('A');
 constexpr const char* NAME_PATTERN_SURNAME = "Surname";
 constexpr const char* NAME_PATTERN_GIVEN = "GivenName1 GivenName2 GivenName3";
 constexpr const char* EXAMPLE_SURNAME = "Fenwright";
@@ -51,8 +52,9 @@ bool fromIdentifyMenu(const IdentifyContext& p) {
     return p.out.reportTitle.compare(0, IDENTIFY_NAME_LENGTH, IDENTIFY_NAME_TITLE) == 0;
 }
 
-bool stopsScan(const std::string& reply) {
-    return reply == "A" || reply == "Q" || reply == "0" || reply == ESC_KEY;
+bool stopsScan(Answer reply) {
+    return reply == ANOTHER_STRING || reply == Answer::Quit || reply == Answer::Zero ||
+           reply == Answer::Escape;
 }
 
 // The continue prompt of the family-report lookup.
@@ -60,8 +62,8 @@ void askToContinue(IdentifyContext& p) {
     useInputColor(p);
     printText(p, "(C)ontinue search same string, (A)nother string, or (Q)uit? ");
     readKey(p);
-    if (p.out.reply == ENTER_KEY) p.out.reply = "C";
-    printLine(p, p.out.reply);
+    if (p.out.reply == Answer::Enter) p.out.reply = Answer::Continue;
+    printLine(p, keyText(p.out.reply));
     p.identify.searchReply = p.out.reply;
 }
 
@@ -86,7 +88,7 @@ ScanEnd scanNames(IdentifyContext& p) {
             askToContinue(p);
         }
         if (stopsScan(s.searchReply)) {
-            return s.searchReply == "A" ? ScanEnd::AnotherString : ScanEnd::Stop;
+            return s.searchReply == ANOTHER_STRING ? ScanEnd::AnotherString : ScanEnd::Stop;
         }
         showSearching(p);
     }
@@ -101,9 +103,8 @@ void nameSearch(IdentifyContext& p) {
         showHelpText(p);
         useInputColor(p);
         printLine(p, "Enter the search string you want to use (Q to Quit): ");
-        p.out.reply = textAnswer(askLine(p));
-        s.searchString = toUpperCase(p.out.reply);
-        s.searchReply.clear();
+        s.searchString = toUpperCase(textAnswer(askLine(p)));
+        s.searchReply = Answer::None;
         if (s.searchString == QUIT_ANSWER) return;
 
         if (p.out.reportTitle == IDENTIFY_NAME_TITLE) {

@@ -1,5 +1,7 @@
 #include "identify/rin_lookup.h"
 
+#include <optional>
+
 #include "core/configuration.h"
 #include "core/control.h"
 #include "core/line_input.h"
@@ -15,24 +17,24 @@
 namespace {
 
 constexpr int MENU_FIRST = 73, MENU_LAST = 78;
-constexpr int CHOICE_QUIT = 0, CHOICE_KNOWN = 1, CHOICE_LIST = 2, CHOICE_SEARCH = 3,
-              CHOICE_FORMATS = 4, CHOICE_HELP = 5, NO_CHOICE = -1;
-
-int choiceOf(const std::string& key) {
+std::optional<StartChoice> choiceOf(Answer key) {
     struct KeyChoice {
-        std::string key;
-        int choice;
+        Answer key;
+        StartChoice choice;
     };
-    static const KeyChoice CHOICES[] = {
-        {"0", CHOICE_QUIT},   {"Q", CHOICE_QUIT},   {ESC_KEY, CHOICE_QUIT}, {"1", CHOICE_KNOWN},
-        {"K", CHOICE_KNOWN},  {"B", CHOICE_KNOWN},  {"2", CHOICE_LIST},     {"L", CHOICE_LIST},
-        {"3", CHOICE_SEARCH}, {"S", CHOICE_SEARCH}, {"4", CHOICE_FORMATS},  {"F", CHOICE_FORMATS},
-        {"5", CHOICE_HELP},   {"H", CHOICE_HELP},
+    static constexpr KeyChoice CHOICES[] = {
+        {Answer::Zero, StartChoice::Quit},      {Answer::Quit, StartChoice::Quit},
+        {Answer::Escape, StartChoice::Quit},    {keyAnswer('1'), StartChoice::Known},
+        {keyAnswer('K'), StartChoice::Known},   {keyAnswer('B'), StartChoice::Known},
+        {keyAnswer('2'), StartChoice::List},    {keyAnswer('L'), StartChoice::List},
+        {keyAnswer('3'), StartChoice::Search},  {keyAnswer('S'), StartChoice::Search},
+        {keyAnswer('4'), StartChoice::Formats}, {keyAnswer('F'), StartChoice::Formats},
+        {keyAnswer('5'), StartChoice::Help},    {Answer::Help, StartChoice::Help},
     };
     for (const KeyChoice& c : CHOICES) {
         if (key == c.key) return c.choice;
     }
-    return NO_CHOICE;
+    return std::nullopt;
 }
 
 // The one line that shows the individual to be confirmed.
@@ -49,7 +51,7 @@ void showCandidate(IdentifyContext& p) {
 
 }  // namespace
 
-int rinLookupMenu(IdentifyContext& p) {
+StartLookup rinLookupMenu(IdentifyContext& p) {
     for (;;) {
         useTextColor(p);
         printLine(p);
@@ -58,20 +60,22 @@ int rinLookupMenu(IdentifyContext& p) {
         useInputColor(p);
         printText(p, " Enter number/letter choice: ");
         readKeyEcho(p);
-        const int choice = choiceOf(p.out.reply);
-        if (choice == NO_CHOICE) {
+        const std::optional<StartChoice> chosen = choiceOf(p.out.reply);
+        if (!chosen) {
             p.io.bell.beep();
             continue;
         }
+        const StartChoice choice = *chosen;
         p.identify.startChoice = choice;
-        if (choice == CHOICE_LIST) {
-            rinRangeList(p);
-        } else if (choice == CHOICE_SEARCH) {
+        StatusFlag listEnd = StatusFlag::None;
+        if (choice == StartChoice::List) {
+            listEnd = rinRangeList(p);
+        } else if (choice == StartChoice::Search) {
             printLine(p);
             printLine(p, "You may find the RIN by locating a name search string.");
             nameSearch(p);
         }
-        return choice;
+        return {choice, listEnd};
     }
 }
 
@@ -95,7 +99,7 @@ int askStartRin(IdentifyContext& p) {
         useInputColor(p);
         printText(p, "Is this the individual you want (Y or n)? ");
         readKey(p);
-        const bool accepted = p.out.reply == "Y" || p.out.reply == ENTER_KEY;
+        const bool accepted = p.out.reply == Answer::Yes || p.out.reply == Answer::Enter;
         printLine(p, accepted ? "Y" : "N");
         if (!accepted) continue;
 

@@ -1,10 +1,20 @@
 #pragma once
 // How a family report obtains its starting individual.
+#include "core/status_flag.h"
+#include "identify/start_choice.h"
+
 struct IdentifyContext;
 
-// The RIN-lookup menu; returns startChoice (0 quit, 1 RIN known, 2 RIN list shown, 3 name
-// search run, 4 Format outputs, 5 help).
-int rinLookupMenu(IdentifyContext& p);
+// What the RIN-lookup menu comes back with: the choice, and after a RIN list how the list
+// ended (see rinRangeList).
+struct StartLookup {
+    StartChoice choice = StartChoice::Quit;
+    StatusFlag listEnd = StatusFlag::None;
+};
+
+// The RIN-lookup menu; sets startChoice and returns once a choice is made, after the RIN list
+// or the name search it asks for has run.
+StartLookup rinLookupMenu(IdentifyContext& p);
 // The starting-RIN prompt; returns startRin once the user has confirmed the individual, always
 // within 1..individualCount, with the individual loaded, subjectName set and the report header
 // written. Entry 0 leaves for the top menu (ReturnToTopMenu) instead of returning.

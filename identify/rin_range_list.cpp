@@ -110,16 +110,15 @@ void showNotesOf(IdentifyContext& p, int rin) {
 
 }  // namespace
 
-void rinRangeList(IdentifyContext& p) {
+StatusFlag rinRangeList(IdentifyContext& p) {
+    // The list's own stops say MORE, whatever the last report's stop said.
     p.out.statusFlag = StatusFlag::None;
     useTextColor(p);
     printLine(p);
     printLine(p, "First we will select a range of RINs to check.");
     printLine(p, "There are " + printedNumber(p.db.individualCount) +
                      " people (RINs) in the individual file.");
-    // Kept in the output state: the report that asked for the list acts on it.
-    p.out.statusFlag = askRange(p);
-    if (p.out.statusFlag != StatusFlag::None) return;
+    if (const StatusFlag left = askRange(p); left != StatusFlag::None) return left;
 
     printLine(p);
     suppressScreenPaging(p);
@@ -129,10 +128,10 @@ void rinRangeList(IdentifyContext& p) {
     const IdentifyState& s = p.identify;
     for (int rin = s.rangeFirstRin; rin <= s.rangeLastRin; ++rin) {
         if (p.out.screenLine > PAGER_LINES) {
-            pageScreen(p, p.out.recordCount, p.out.screenLine, p.out.screenPage, p.out.reply);
+            pageScreen(p, p.out.recordCount, p.out.screenLine, p.out.screenPage);
             suppressScreenPaging(p);
         }
-        if (p.out.reply == "Q") return;
+        if (p.out.reply == Answer::Quit) break;
         p.person.currentRin = rin;
         loadIndividual(p.paf());
         if (titleStartsWith(p, IDENTIFY_TITLE)) {
@@ -142,6 +141,7 @@ void rinRangeList(IdentifyContext& p) {
         } else {
             showLookupLine(p);
         }
-        if (readPastEnd(p, rin)) return;
+        if (readPastEnd(p, rin)) break;
     }
+    return StatusFlag::None;
 }

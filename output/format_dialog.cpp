@@ -19,9 +19,6 @@ constexpr int DEATH_NOTE_FIRST = 149, DEATH_NOTE_LAST = 150;
 constexpr int SUMMARY_FOREGROUND = 15;  // bright white
 // Report kinds 1-5 are restarted through the top-menu action of the same number.
 
-const std::string ENTER(1, KEY_ENTER);
-const std::string ESC(1, KEY_ESC);
-
 void print(OutputContext& p, const std::string& text) {
     p.io.screen.print(text);
 }
@@ -38,8 +35,8 @@ void inputColor(OutputContext& p) {
     p.io.screen.setForeground(p.settings.inputColor);
 }
 
-bool isStop(const std::string& key) {
-    return key == "Q" || key == ESC;
+bool isStop(Answer key) {
+    return key == Answer::Quit || key == Answer::Escape;
 }
 
 std::string surnameOrderText(const Settings& s) {
@@ -60,35 +57,35 @@ void askToSetFormats(OutputContext& p) {
         inputColor(p);
         print(p, "Do you want to set output Formats (Y or n)? ");
         readKey(p);
-        const std::string& key = p.out.reply;
-        if (isStop(key) || key == "N") throw ReturnToTopMenu{};
-        if (key == "H") {
+        const Answer key = p.out.reply;
+        if (isStop(key) || key == Answer::No) throw ReturnToTopMenu{};
+        if (key == Answer::Help) {
             showHelp(p, FORMAT_HELP_PAGE);
             continue;
         }
-        if (key == "Y" || key == ENTER) return;
+        if (key == Answer::Yes || key == Answer::Enter) return;
         p.io.bell.beep();
     }
 }
 
 // Asks one of the two either-or questions until it gets an answer; false on "Q" or Esc.
-bool askChoice(OutputContext& p, const std::string& question, bool& field,
-               const std::string& oneKey, const std::string& zeroKey, bool blankLineFirst) {
+bool askChoice(OutputContext& p, const std::string& question, bool& field, Answer oneKey,
+               Answer zeroKey, bool blankLineFirst) {
     for (;;) {
         if (blankLineFirst) p.io.screen.newLine();
         inputColor(p);
         print(p, question);
         readKey(p);
-        const std::string key = p.out.reply;
+        const Answer key = p.out.reply;
         if (isStop(key)) {
             clearStatusLine(p);
             return false;
         }
-        if (key == ENTER) {
-            printLine(p, field ? oneKey : zeroKey);
+        if (key == Answer::Enter) {
+            printLine(p, keyText(field ? oneKey : zeroKey));
             return true;
         }
-        printLine(p, key);
+        printLine(p, keyText(key));
         if (key == oneKey || key == zeroKey) {
             field = key == oneKey;
             return true;
@@ -101,14 +98,15 @@ bool askSurnameQuestions(OutputContext& p) {
     Settings& s = p.settings;
     p.display.statusText = std::string("Surname will be printed ") + surnameOrderText(s);
     showStatus(p);
-    if (!askChoice(p, "Do you want SURNAME (F)irst or (L)ast? ", s.surnameFirst, "F", "L", true)) {
+    if (!askChoice(p, "Do you want SURNAME (F)irst or (L)ast? ", s.surnameFirst, keyAnswer('F'),
+                   keyAnswer('L'), true)) {
         return false;
     }
     p.display.statusText =
         std::string("Surnames will be ") + (s.surnameCaps ? "all caps." : "as in PAF data.");
     showStatus(p);
     return askChoice(p, "Do you want to force SURNAMES to all CAPS? (Yes or No) ", s.surnameCaps,
-                     "Y", "N", false);
+                     Answer::Yes, Answer::No, false);
 }
 
 void askIncludeQuestions(OutputContext& p) {
@@ -169,14 +167,14 @@ IncludeAnswer askInclude(OutputContext& p, const std::string& label, int current
     inputColor(p);
     print(p, "Do you want to include the PAF " + label + " (Y or N)? ");
     readKey(p);
-    const std::string key = p.out.reply;
-    if (key == ENTER) {
+    const Answer key = p.out.reply;
+    if (key == Answer::Enter) {
         printLine(p, current == 1 ? "Y" : "N");
         return IncludeAnswer::Keep;
     }
-    printLine(p, key);
+    printLine(p, keyText(key));
     if (isStop(key)) return IncludeAnswer::Stop;
-    return key == "Y" ? IncludeAnswer::Yes : IncludeAnswer::No;
+    return key == Answer::Yes ? IncludeAnswer::Yes : IncludeAnswer::No;
 }
 
 void showFormatSummary(OutputContext& p) {

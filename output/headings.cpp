@@ -20,6 +20,8 @@ constexpr int HEADING_MENU_TEXT_LAST = 9;
 constexpr int LIMIT_PAUSE_SECONDS = 2;
 constexpr const char* END_OF_MAKER_ANSWER = "13";
 constexpr int SETS_PER_WIDTH = 3;  // keys 1-3 choose the 80-column set, 4-6 the 130-column set
+constexpr int HEADING_SET_CHOICES = 2 * SETS_PER_WIDTH;
+constexpr int HELP_DIGIT = 7;
 
 constexpr std::initializer_list<int> DEFAULT_SET1 = {1, 3, 4, 5, 6, 7};
 constexpr std::initializer_list<int> DEFAULT_SET2 = {11, 2, 3, 4, 6, 7};
@@ -206,12 +208,13 @@ void runHeadingMenu(OutputContext& p) {
     for (;;) {
         showHeadingMenu(p);
         readKey(p);
-        const std::string key = p.out.reply;
-        if (key == "0" || key == "Q" || key == std::string(1, KEY_ESC)) return;
-        if (key == "7" || key == "H") {
+        const Answer key = p.out.reply;
+        if (key == Answer::Zero || key == Answer::Quit || key == Answer::Escape) return;
+        const int digit = digitOf(key);
+        if (digit == HELP_DIGIT || key == Answer::Help) {
             showHelp(p, HEADING_HELP_PAGE);
-        } else if (key.size() == 1 && key[0] >= '1' && key[0] <= '6') {
-            const int choice = key[0] - '1';
+        } else if (digit >= 1 && digit <= HEADING_SET_CHOICES) {
+            const int choice = digit - 1;
             int& selector =
                 choice < SETS_PER_WIDTH ? p.headings.headingSet80 : p.headings.headingSet130;
             selector = choice % SETS_PER_WIDTH;

@@ -81,8 +81,8 @@ void showHelp(OutputContext& p, int wantedPage) {
         found = pageShown == wantedPage || pageShown == pageCount;
     }
     if (!found) help.next = lastPageStart;
-    std::string key = showHelpPage(p, help, pageShown, pageCount);
-    while ((key == "H" || key == "h") && pageShown < pageCount && !help.atEnd()) {
+    Answer key = showHelpPage(p, help, pageShown, pageCount);
+    while (key == Answer::Help && pageShown < pageCount && !help.atEnd()) {
         const std::string line = help.readLine();
         if (isPageMarker(line)) pageShown = fieldNumber(line, PAGE_NUMBER_FIELD);
         key = showHelpPage(p, help, pageShown, pageCount);
@@ -91,7 +91,7 @@ void showHelp(OutputContext& p, int wantedPage) {
     p.io.screen.setColors(s.textColor, s.backgroundColor, s.borderColor);
 }
 
-std::string showHelpPage(OutputContext& p, HelpText& text, int pageShown, int pageCount) {
+Answer showHelpPage(OutputContext& p, HelpText& text, int pageShown, int pageCount) {
     const int frame = p.display.menuFrameColor;
     const int bar = p.display.barAttribute;
     p.io.screen.clear();
@@ -105,5 +105,5 @@ std::string showHelpPage(OutputContext& p, HelpText& text, int pageShown, int pa
     putScreenText(p, NEXT_HINT_ROW, 1, fullRow(indent + NEXT_PAGE_HINT), bar);
     putScreenText(p, RETURN_HINT_ROW, 1, fullRow(indent + RETURN_HINT), bar);
     putScreenText(p, STATUS_ROW, 1, fullRow(""), frame);
-    return waitKey(p);
+    return answerOf(waitKey(p));
 }

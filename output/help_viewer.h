@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/run_options.h"
+#include "output/answer.h"
 
 struct OutputContext;
 
@@ -23,4 +24,4 @@ struct HelpText {
 void showHelp(OutputContext& p, int wantedPage);
 // Shows the title, the next 21 lines of the file (blank rows where it has ended) and the two
 // key hints, then reads one key and returns it.
-std::string showHelpPage(OutputContext& p, HelpText& text, int pageShown, int pageCount);
+Answer showHelpPage(OutputContext& p, HelpText& text, int pageShown, int pageCount);

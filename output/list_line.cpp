@@ -93,8 +93,8 @@ void emitListLine(OutputContext& p, const ListItemValues& items, int count, int&
     if (wide) joinLine(texts.line130, items, h.listOrder130, "");
 
     p.io.screen.setColors(s.textColor, s.backgroundColor, s.borderColor);
-    showCountedLine(p, line80, count, screenLine, screenPage, p.out.reply);
-    if (p.out.reply == "Q") return;
+    showCountedLine(p, line80, count, screenLine, screenPage);
+    if (p.out.reply == Answer::Quit) return;
 
     if (s.printerMode > 0) {
         printLine(p, s.printerMode == PRINTER_80_COLUMNS ? line80 : line130);

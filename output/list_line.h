@@ -14,7 +14,7 @@ struct ListLineTexts {
 };
 
 // Shows the 80-column line on the screen (counted on the list's own counters), then, unless the
-// user quit at the pager (reply "Q"), prints it, writes KINSCOPE.OUT and the KINSCOPE.DTA record
+// user quit at the pager (reply Quit), prints it, writes KINSCOPE.OUT and the KINSCOPE.DTA record
 // (with --utf8 a CSV record whose fields are quoted where they hold a comma or a quote).
 void emitListLine(OutputContext& p, const ListItemValues& items, int count, int& screenLine,
                   int& screenPage, int& printerLine, ListLineTexts& texts);

@@ -50,9 +50,9 @@ void printNoteLine(OutputContext& p, std::string line, int& screenLine, int& pri
     OutputState& o = p.out;
     const bool listNotes = o.reportKind == ReportKind::SelectSort;
     if (listNotes || o.echoToScreen == 1) {
-        showCountedLine(p, output, o.recordCount, screenLine, o.screenPage, o.reply);
+        showCountedLine(p, output, o.recordCount, screenLine, o.screenPage);
     }
-    if (o.reply == "Q") throw ReturnToTopMenu{};
+    if (o.reply == Answer::Quit) throw ReturnToTopMenu{};
     if (s.printerMode > 0 && (listNotes || o.echoToPrinter != 0)) {
         countPrinterLine(p, printerLine, o.printerPage);
         printLine(p, output);

@@ -7,6 +7,7 @@
 
 #include "core/report_kind.h"
 #include "core/status_flag.h"
+#include "output/answer.h"
 #include "platform/files.h"
 
 inline constexpr int PAGE_HISTORY_SIZE = 8;
@@ -16,7 +17,7 @@ inline constexpr int PRINTER_PAGE_LINES = 60;
 
 struct OutputState {
     std::string outputLine;
-    std::string reply;  // last key or answer, upper case; "Q" after the pager means quit
+    Answer reply = Answer::None;  // the last key; Quit after the pager or a prompt ends the report
     int echoToScreen = 1;
     int echoToPrinter = 1;
     int screenLine = 0;

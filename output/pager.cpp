@@ -6,9 +6,8 @@
 #include "core/configuration.h"
 #include "core/number_text.h"
 #include "core/screen_blocks.h"
+#include "output/answer.h"
 #include "output/output_context.h"
-#include "output/prompts.h"
-#include "platform/keyboard.h"
 
 namespace {
 
@@ -42,24 +41,21 @@ void showPrompt(OutputContext& p) {
     screen.print(prompt);
 }
 
-// The keys at a stop, until one lets the output go on or quits.
-void answerStop(OutputContext& p, std::string& key) {
+// The keys at a stop, until one lets the output go on or quits; returns that key.
+Answer answerStop(OutputContext& p) {
     PageHistory& h = p.pages;
     for (;;) {
         showPrompt(p);
-        key = keyUpperCase(p.io.keyboard.readKey());
-        if (key == std::string(1, KEY_ESC) || key == "Q") {
-            key = "Q";
-            return;
-        }
-        if (key == std::string(1, KEY_ENTER) || key == "C") {
-            if (h.pageShown == h.pagesStored) return;
+        const Answer key = answerOf(p.io.keyboard.readKey());
+        if (key == Answer::Escape || key == Answer::Quit) return Answer::Quit;
+        if (key == Answer::Enter || key == Answer::Continue) {
+            if (h.pageShown == h.pagesStored) return key;
             ++h.pageShown;
             showStoredPage(p);
-        } else if (key == "P") {
+        } else if (key == Answer::Previous) {
             if (h.pageShown == 1) {
                 p.io.bell.beep();
-                if (h.pagesStored == 1) return;
+                if (h.pagesStored == 1) return key;
             } else {
                 --h.pageShown;
                 showStoredPage(p);
@@ -76,10 +72,10 @@ void showScreenHeading(OutputContext& p) {
     p.io.screen.newLine();
 }
 
-void pageScreen(OutputContext& p, int count, int& /*line*/, int& page, std::string& key) {
+void pageScreen(OutputContext& p, int count, int& /*line*/, int& page) {
     ++page;
     storeScreenPage(p, count);
-    answerStop(p, key);
+    p.out.reply = answerStop(p);
     // The prompt leaves the background black for what follows the stop; a text colour that
     // would not show there is drawn on the chosen background instead.
     const Settings& s = p.settings;

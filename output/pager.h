@@ -1,7 +1,5 @@
 #pragma once
 // The screen pager with its 8-page history.
-#include <string>
-
 struct OutputContext;
 
 // The pager's prompt pieces, printed on row 24.
@@ -15,7 +13,8 @@ inline constexpr int PAGER_PROMPT_ROW = 24;
 inline constexpr int STORED_PAGE_FIRST_ROW = 2;  // rows 2..23, all 80 columns, are stored
 inline constexpr int STORED_PAGE_ROWS = 22;
 
-void pageScreen(OutputContext& p, int count, int& line, int& page, std::string& key);
+// The stop leaves its last key in the reply: Quit (Q or Esc), or the key that went on.
+void pageScreen(OutputContext& p, int count, int& line, int& page);
 void showStoredPage(OutputContext& p);
 // Row 1 of every screen page: heading80 for the Select/Sort list, else the report title.
 void showScreenHeading(OutputContext& p);

@@ -1,26 +1,21 @@
 #include "output/prompts.h"
 
 #include "output/output_context.h"
-#include "paf/text.h"
 
 namespace {
 constexpr int BLINK = 16;
 constexpr const char* KEY_MARK = "\x16";  // the thick low bar
 }  // namespace
 
-std::string keyUpperCase(std::string_view key) {
-    if (!key.empty() && key.front() == '\0') return std::string(key);
-    return toUpperCase(key);
-}
-
-void waitForKey(OutputContext& p, std::string& key) {
+Answer waitForKey(OutputContext& p) {
     Screen& screen = p.io.screen;
     screen.newLine();
     screen.setForeground(p.settings.promptColor);
     screen.print(CONTINUE_PROMPT);
     screen.newLine();
-    key = keyUpperCase(p.io.keyboard.readKey());
+    const Answer key = answerOf(p.io.keyboard.readKey());
     screen.setForeground(p.settings.textColor);
+    return key;
 }
 
 void readKey(OutputContext& p) {
@@ -32,7 +27,7 @@ void readKey(OutputContext& p) {
     screen.setForeground(p.settings.inputColor);
     // The mark stays until the echo or the next text covers it.
     screen.locate(row, column);
-    p.out.reply = keyUpperCase(p.io.keyboard.readKey());
+    p.out.reply = answerOf(p.io.keyboard.readKey());
     screen.setForeground(p.settings.textColor);
 }
 
@@ -40,8 +35,7 @@ void readKeyEcho(OutputContext& p) {
     readKey(p);
     // Enter, an extended key or another control key has no character to show: a blank covers
     // the mark instead of a control glyph.
-    const std::string& reply = p.out.reply;
-    const bool showable = reply.size() == 1 && static_cast<unsigned char>(reply[0]) >= ' ';
-    p.io.screen.print(showable ? reply : " ");
+    const Answer reply = p.out.reply;
+    p.io.screen.print(isShowable(reply) ? keyText(reply) : " ");
     p.io.screen.newLine();
 }

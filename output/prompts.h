@@ -1,16 +1,13 @@
 #pragma once
 // The one-key prompts.
-#include <string>
-#include <string_view>
+#include "output/answer.h"
 
 struct OutputContext;
 
 inline constexpr const char* CONTINUE_PROMPT = "Press any key to continue...(Q to Quit)";
 
-// A key as the prompts compare it: upper case, but an extended key (NUL + scan code) as read,
-// so its scan code never turns into a letter.
-std::string keyUpperCase(std::string_view key);
-
-void waitForKey(OutputContext& p, std::string& key);
-void readKey(OutputContext& p);      // key, upper case, into reply
-void readKeyEcho(OutputContext& p);  // readKey, then print reply and end the line
+// The continue prompt; returns the key. A caller whose report a "Q" here is to end puts the
+// answer into the reply.
+Answer waitForKey(OutputContext& p);
+void readKey(OutputContext& p);      // the key into reply
+void readKeyEcho(OutputContext& p);  // readKey, then print the key and end the line

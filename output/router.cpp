@@ -14,14 +14,14 @@ bool fileOrPrinterOn(const OutputContext& p) {
     return p.settings.printerMode > 0 || p.settings.asciiFileMode > 0;
 }
 
-// "Q" at the pager (or left in reply by a prompt) ends the report: nothing more of it runs.
+// Quit at the pager (or left in the reply by a prompt) ends the report: nothing more of it runs.
 void abandonOnQuit(const OutputContext& p) {
-    if (p.out.reply == "Q") throw ReturnToTopMenu{};
+    if (p.out.reply == Answer::Quit) throw ReturnToTopMenu{};
 }
 
 // The pager stop, then a fresh page below the screen heading.
-void stopAndStartPage(OutputContext& p, int count, int& line, int& page, std::string& key) {
-    pageScreen(p, count, line, page, key);
+void stopAndStartPage(OutputContext& p, int count, int& line, int& page) {
+    pageScreen(p, count, line, page);
     Screen& screen = p.io.screen;
     screen.clear();
     screen.setForeground(p.settings.inputColor);
@@ -35,7 +35,7 @@ void stopAndStartPage(OutputContext& p, int count, int& line, int& page, std::st
 void emitLine(OutputContext& p) {
     OutputState& o = p.out;
     if (o.echoToScreen == 1) {
-        showCountedLine(p, o.outputLine, o.recordCount, o.screenLine, o.screenPage, o.reply);
+        showCountedLine(p, o.outputLine, o.recordCount, o.screenLine, o.screenPage);
     }
     abandonOnQuit(p);
     if (o.echoToPrinter != 0 && p.settings.printerMode > 0) {
@@ -56,7 +56,7 @@ void emitLineToPrinterAndFile(OutputContext& p) {
 
 void emitBlankLine(OutputContext& p) {
     OutputState& o = p.out;
-    showCountedLine(p, "", o.recordCount, o.screenLine, o.screenPage, o.reply);
+    showCountedLine(p, "", o.recordCount, o.screenLine, o.screenPage);
     abandonOnQuit(p);
     if (p.settings.printerMode > 0) {
         printLine(p, "");
@@ -69,17 +69,15 @@ void suppressScreenPaging(OutputContext& p) {
     if (fileOrPrinterOn(p)) p.out.screenLine = SUPPRESSED_SCREEN_LINE;
 }
 
-void countScreenLine(OutputContext& p, int count, int& line, int& page, std::string& key,
-                     int rows) {
+void countScreenLine(OutputContext& p, int count, int& line, int& page, int rows) {
     // A stretch without stops (line below 0) runs for a number of lines, however wide; once the
     // pager counts toward a stop, a line counts the rows it takes.
     line += line < 0 ? 1 : rows;
     if (line <= PAGER_LINES) return;
-    stopAndStartPage(p, count, line, page, key);
+    stopAndStartPage(p, count, line, page);
 }
 
-void showCountedLine(OutputContext& p, std::string_view text, int count, int& line, int& page,
-                     std::string& key) {
+void showCountedLine(OutputContext& p, std::string_view text, int count, int& line, int& page) {
     const int rows = screenRows(text.size());
     Screen& screen = p.io.screen;
     // Below a stop the heading is line 1 and the cursor stands on row line + 1; the last row a
@@ -88,12 +86,12 @@ void showCountedLine(OutputContext& p, std::string_view text, int count, int& li
     // row 24, and the stop keeps 22 of them.
     const int lastLine = screen.cursorRow() == SCROLL_ROWS ? STORED_PAGE_ROWS : LAST_KEPT_ROW;
     if (line > 1 && line + rows > lastLine) {
-        stopAndStartPage(p, count, line, page, key);
-        if (key == "Q") return;
+        stopAndStartPage(p, count, line, page);
+        if (p.out.reply == Answer::Quit) return;
     }
     screen.print(text);
     screen.newLine();
-    countScreenLine(p, count, line, page, key, rows);
+    countScreenLine(p, count, line, page, rows);
 }
 
 void countPrinterLine(OutputContext& p, int& line, int& page) {

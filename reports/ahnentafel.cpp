@@ -32,8 +32,6 @@ constexpr const char* FINISHED_TEXT = "      FINISHED!";
 constexpr std::size_t GENERATION_RULE_LENGTH = 25;
 constexpr const char* GENERATION_LABEL = "  GENERATION ";
 
-constexpr int LOOKUP_QUIT = 0, LOOKUP_FORMATS = 4, LOOKUP_HELP = 5;
-
 // Shown once in a run, before the first Ahnentafel.
 void showOneTimeNotice(ReportsContext& p) {
     ReportState& r = p.reports;
@@ -46,7 +44,7 @@ void showOneTimeNotice(ReportsContext& p) {
     useTextColor(p);
     showTextLines(p, NOTICE_REST, NOTICE_LAST);
     p.io.bell.beep();
-    waitForKey(p, p.out.reply);  // every key goes on
+    p.out.reply = waitForKey(p);  // every key goes on
     clearStatusLine(p);
     r.ahnentafelNoticeShown = true;
 }
@@ -109,14 +107,16 @@ int lastNumberOf(int generationCount) {
     return last > LAST_ANCESTOR_NUMBER ? LAST_ANCESTOR_NUMBER : static_cast<int>(last);
 }
 
-// The RIN lookup until the user has a RIN to type; help brings the menu back.
-void lookUpStart(ReportsContext& p) {
+// The RIN lookup until the user has a RIN to type; help brings the menu back. Returns how a RIN
+// list shown on the way ended, which the report acts on once the RIN is typed.
+StatusFlag lookUpStart(ReportsContext& p) {
     for (;;) {
         writeLine(p);
-        const int choice = rinLookupMenu(p);
-        if (choice == LOOKUP_QUIT) throw ReturnToTopMenu{};
-        if (choice == LOOKUP_FORMATS) requestRestartFromFormatDialog(p);
-        if (choice != LOOKUP_HELP) return;
+        const StartLookup lookup = rinLookupMenu(p);
+        const StartChoice choice = lookup.choice;
+        if (choice == StartChoice::Quit) throw ReturnToTopMenu{};
+        if (choice == StartChoice::Formats) requestRestartFromFormatDialog(p);
+        if (choice != StartChoice::Help) return lookup.listEnd;
         showHelp(p, LOOKUP_HELP_PAGE);
         p.io.screen.clear();
     }
@@ -167,12 +167,9 @@ void runAhnentafel(ReportsContext& p) {
         int generationCount = 0;
         if (askGenerations(p, generationCount) == GenerationsAnswer::Restart) continue;
         const int lastNumber = lastNumberOf(generationCount);
-        lookUpStart(p);
+        const StatusFlag listEnd = lookUpStart(p);
         askStartRin(p);
-        if (p.out.statusFlag != StatusFlag::None) {
-            p.out.statusFlag = StatusFlag::None;
-            continue;
-        }
+        if (listEnd != StatusFlag::None) continue;
         const std::string startPersonName = showRunningTitle(p, NOTES_SUFFIX);
 
         walkAncestors(p, lastNumber);

@@ -22,7 +22,6 @@ namespace {
 constexpr const char* REPORT_TITLE = " Children & grandchildren";
 constexpr int INTRO_FIRST = 109, INTRO_LAST = 110;
 constexpr int LOOKUP_HELP_PAGE = 4;
-constexpr int LOOKUP_QUIT = 0, LOOKUP_FORMATS = 4, LOOKUP_HELP = 5;
 constexpr int SELECTED_NOTES = 1, ALL_NOTES = 2;
 constexpr const char* NOTES_SUFFIX = " with NOTES";
 constexpr const char* DONE_TEXT = " -DONE!";
@@ -58,16 +57,16 @@ void showIntroduction(ReportsContext& p) {
     p.out.reportTitle = REPORT_TITLE;
 }
 
-void lookUpStart(ReportsContext& p) {
+// The RIN lookup until the user has a RIN to type; returns how a RIN list shown on the way
+// ended, which the report acts on once the RIN is typed.
+StatusFlag lookUpStart(ReportsContext& p) {
     for (;;) {
-        const int choice = rinLookupMenu(p);
-        if (p.out.statusFlag == StatusFlag::ToFormats) {
-            p.out.statusFlag = StatusFlag::None;
-            requestRestartFromFormatDialog(p);
-        }
-        if (choice == LOOKUP_QUIT) throw ReturnToTopMenu{};
-        if (choice == LOOKUP_FORMATS) requestRestartFromFormatDialog(p);
-        if (choice != LOOKUP_HELP) return;
+        const StartLookup lookup = rinLookupMenu(p);
+        if (lookup.listEnd == StatusFlag::ToFormats) requestRestartFromFormatDialog(p);
+        const StartChoice choice = lookup.choice;
+        if (choice == StartChoice::Quit) throw ReturnToTopMenu{};
+        if (choice == StartChoice::Formats) requestRestartFromFormatDialog(p);
+        if (choice != StartChoice::Help) return lookup.listEnd;
         showHelp(p, LOOKUP_HELP_PAGE);
         p.io.screen.clear();
     }
@@ -121,12 +120,9 @@ void printTables(ReportsContext& p, const ChildrenTables& t, const std::string& 
 void runChildrenReport(ReportsContext& p) {
     for (;;) {
         showIntroduction(p);
-        lookUpStart(p);
+        const StatusFlag listEnd = lookUpStart(p);
         askStartRin(p);
-        if (p.out.statusFlag != StatusFlag::None) {
-            p.out.statusFlag = StatusFlag::None;
-            continue;
-        }
+        if (listEnd != StatusFlag::None) continue;
         const std::string startPersonName = showRunningTitle(p, NOTES_SUFFIX);
         buildPersonLine(p);
         const std::string subjectLine = p.out.outputLine;
@@ -136,7 +132,7 @@ void runChildrenReport(ReportsContext& p) {
         const int ownMrin = p.person.currentMrin;
         if (ownMrin == 0) {
             writeLine(p, p.person.currentName + NOT_MARRIED);
-            waitForKey(p, p.out.reply);
+            p.out.reply = waitForKey(p);
             continue;
         }
 

@@ -19,7 +19,6 @@ namespace {
 constexpr const char* REPORT_TITLE = " Parents";
 constexpr int INTRO_FIRST = 111, INTRO_LAST = 114;
 constexpr int LOOKUP_HELP_PAGE = 5;
-constexpr int LOOKUP_QUIT = 0, LOOKUP_FORMATS = 4, LOOKUP_HELP = 5;
 constexpr const char* SUBJECT_INDENT = "                             ";  // 29 blanks
 constexpr const char* PARENTS_NOT_FOUND = " ---> Parents not found!!";
 constexpr const char* GRANDPARENTS_NOT_FOUND = "--> Grandparents not found!!";
@@ -39,18 +38,13 @@ void showIntroduction(ReportsContext& p) {
 
 void lookUpStart(ReportsContext& p) {
     for (;;) {
-        const int choice = rinLookupMenu(p);
-        if (p.out.statusFlag == StatusFlag::Abandon) {
-            p.out.statusFlag = StatusFlag::None;
-            throw ReturnToTopMenu{};
-        }
-        if (p.out.statusFlag == StatusFlag::ToFormats) {
-            p.out.statusFlag = StatusFlag::None;
-            requestRestartFromFormatDialog(p);
-        }
-        if (choice == LOOKUP_QUIT) throw ReturnToTopMenu{};
-        if (choice == LOOKUP_FORMATS) requestRestartFromFormatDialog(p);
-        if (choice != LOOKUP_HELP) return;
+        const StartLookup lookup = rinLookupMenu(p);
+        if (lookup.listEnd == StatusFlag::Abandon) throw ReturnToTopMenu{};
+        if (lookup.listEnd == StatusFlag::ToFormats) requestRestartFromFormatDialog(p);
+        const StartChoice choice = lookup.choice;
+        if (choice == StartChoice::Quit) throw ReturnToTopMenu{};
+        if (choice == StartChoice::Formats) requestRestartFromFormatDialog(p);
+        if (choice != StartChoice::Help) return;
         showHelp(p, LOOKUP_HELP_PAGE);
         p.io.screen.clear();
     }
@@ -92,16 +86,12 @@ void runParentsReport(ReportsContext& p) {
         showIntroduction(p);
         lookUpStart(p);
         askStartRin(p);
-        if (p.out.statusFlag == StatusFlag::Abandon) {
-            p.out.statusFlag = StatusFlag::None;
-            continue;
-        }
         // The chart has no status text of its own: the format hint of the introduction, or a
         // name search's find, is over once the individual is chosen.
         clearStatusLine(p);
         printChart(p);
         // Every key, "Q" included, ends the chart.
-        waitForKey(p, p.out.reply);
+        p.out.reply = waitForKey(p);
         ejectPrinterPage(p);
         throw ReturnToTopMenu{};
     }

@@ -63,9 +63,9 @@ void finalStop(ReportsContext& p) {
     OutputState& o = p.out;
     if (o.screenPage > 1) {
         o.statusFlag = StatusFlag::NoMore;
-        pageScreen(p, o.recordCount, o.screenLine, o.screenPage, o.reply);
+        pageScreen(p, o.recordCount, o.screenLine, o.screenPage);
     } else {
-        waitForKey(p, o.reply);
+        o.reply = waitForKey(p);
     }
 }
 

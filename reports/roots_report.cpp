@@ -25,7 +25,6 @@ namespace {
 
 constexpr int INTRO_FIRST = 88, INTRO_MIDDLE = 92, INTRO_REST = 93, INTRO_LAST = 97;
 constexpr int REPORT_HELP_PAGE = 6;
-constexpr int LOOKUP_QUIT = 0, LOOKUP_FORMATS = 4, LOOKUP_HELP = 5;
 constexpr const char* CHOICE_PROMPT = "Select  F  M  H  P or  Q: ";
 constexpr const char* NUMBERING_PROMPT = "(A)hnentafel, (S)equential or (N)o numbering? ";
 constexpr const char* FIRST_NUMBER_HINT = "A <Retrn/Enter> without input number defaults to 1.";
@@ -35,22 +34,45 @@ constexpr const char* MARRIAGE_LINE_START = "      /m/";
 constexpr const char* SPOUSE_INDENT = "     ";
 constexpr std::size_t RULE_LENGTH = 40;
 
+enum class RootsChoice { Father, Mother, Picture };  // Picture: a picture label
 enum class Numbering { None, Sequential, Ahnentafel };
 
+struct NumberingKey {
+    char key;
+    Numbering numbering;
+};
+constexpr NumberingKey NUMBERING_KEYS[] = {
+    {'N', Numbering::None},
+    {'S', Numbering::Sequential},
+    {'A', Numbering::Ahnentafel},
+};
+
 struct RootsRun {
-    char choice = 0;  // rootsChoice: 'F', 'M' or 'P'
+    RootsChoice choice = RootsChoice::Father;  // rootsChoice
     Numbering numbering = Numbering::None;
     RootsNumber fatherNumber{1};
 };
 
-const std::string ESC(1, KEY_ESC);
-
-bool isQuit(const std::string& key) {
-    return key == "Q" || key == ESC;
+bool isQuit(Answer key) {
+    return key == Answer::Quit || key == Answer::Escape;
 }
 
+struct Listing {
+    char key;
+    RootsChoice choice;
+    const char* title;
+};
+constexpr Listing LISTINGS[] = {
+    {'F', RootsChoice::Father, " Father Roots"},
+    {'P', RootsChoice::Picture, " Picture label"},
+    {'M', RootsChoice::Mother, " Mother Roots"},
+};
+
+constexpr Answer FORMATS_KEY = keyAnswer('F');
+constexpr Answer BLANKS_KEY = keyAnswer('B');
+
 // The first question: father roots, mother roots or a picture label.
-char askListing(ReportsContext& p) {
+RootsChoice askListing(ReportsContext& p) {
     for (;;) {
         p.io.screen.clear();
         useTextColor(p);
@@ -61,9 +83,9 @@ char askListing(ReportsContext& p) {
         useInputColor(p);
         writeText(p, CHOICE_PROMPT);
         readKeyEcho(p);
-        const std::string key = p.out.reply;
+        const Answer key = p.out.reply;
         if (isQuit(key)) throw ReturnToTopMenu{};
-        if (key == "H") {
+        if (key == Answer::Help) {
             showHelp(p, REPORT_HELP_PAGE);
             continue;
         }
@@ -72,10 +94,11 @@ char askListing(ReportsContext& p) {
         p.out.echoToScreen = 1;
         p.out.echoToPrinter = 1;
         p.out.reportKind = ReportKind::Roots;
-        if (key == "F") p.out.reportTitle = " Father Roots";
-        if (key == "P") p.out.reportTitle = " Picture label";
-        if (key == "M") p.out.reportTitle = " Mother Roots";
-        if (key == "F" || key == "P" || key == "M") return key[0];
+        for (const Listing& listing : LISTINGS) {
+            if (key != keyAnswer(listing.key)) continue;
+            p.out.reportTitle = listing.title;
+            return listing.choice;
+        }
         p.io.bell.beep();
     }
 }
@@ -99,15 +122,15 @@ void askSettings(ReportsContext& p, RootsRun& run) {
     for (;;) {
         showSettings(p);
         useInputColor(p);
-        waitForKey(p, p.out.reply);
-        const std::string key = p.out.reply;
-        if (key == "Q") throw ReturnToTopMenu{};
-        if (key == "F") requestRestartFromFormatDialog(p);
-        if (key == "B") {
+        p.out.reply = waitForKey(p);
+        const Answer key = p.out.reply;
+        if (key == Answer::Quit) throw ReturnToTopMenu{};
+        if (key == FORMATS_KEY) requestRestartFromFormatDialog(p);
+        if (key == BLANKS_KEY) {
             p.reports.printBlanks = !p.reports.printBlanks;
             continue;
         }
-        if (run.choice == 'P') {
+        if (run.choice == RootsChoice::Picture) {
             run.numbering = Numbering::None;
             clearStatusLine(p);
             return;
@@ -117,18 +140,19 @@ void askSettings(ReportsContext& p, RootsRun& run) {
         writeText(p, NUMBERING_PROMPT);
         readKeyEcho(p);
         clearStatusLine(p);
-        const std::string answer = p.out.reply;
+        const Answer answer = p.out.reply;
         if (isQuit(answer)) throw ReturnToTopMenu{};
-        if (answer == "H") {
+        if (answer == Answer::Help) {
             showHelp(p, REPORT_HELP_PAGE);
             p.io.screen.clear();
             continue;
         }
-        if (answer == "F") requestRestartFromFormatDialog(p);
-        if (answer == "N") run.numbering = Numbering::None;
-        if (answer == "S") run.numbering = Numbering::Sequential;
-        if (answer == "A") run.numbering = Numbering::Ahnentafel;
-        if (answer == "N" || answer == "S" || answer == "A") return;
+        if (answer == FORMATS_KEY) requestRestartFromFormatDialog(p);
+        for (const NumberingKey& n : NUMBERING_KEYS) {
+            if (answer != keyAnswer(n.key)) continue;
+            run.numbering = n.numbering;
+            return;
+        }
         p.io.bell.beep();
     }
 }
@@ -136,20 +160,17 @@ void askSettings(ReportsContext& p, RootsRun& run) {
 enum class Lookup { Found, Restart, Settings };
 
 Lookup lookUpSubject(ReportsContext& p) {
-    const int choice = rinLookupMenu(p);
-    if (choice == LOOKUP_QUIT) throw ReturnToTopMenu{};
-    if (choice == LOOKUP_FORMATS) requestRestartFromFormatDialog(p);
-    if (choice == LOOKUP_HELP) {
+    const StartLookup lookup = rinLookupMenu(p);
+    const StartChoice choice = lookup.choice;
+    if (choice == StartChoice::Quit) throw ReturnToTopMenu{};
+    if (choice == StartChoice::Formats) requestRestartFromFormatDialog(p);
+    if (choice == StartChoice::Help) {
         showHelp(p, REPORT_HELP_PAGE);
         p.io.screen.clear();
         return Lookup::Settings;
     }
     askStartRin(p);
-    if (p.out.statusFlag != StatusFlag::None) {
-        p.out.statusFlag = StatusFlag::None;
-        return Lookup::Restart;
-    }
-    return Lookup::Found;
+    return lookup.listEnd == StatusFlag::None ? Lookup::Found : Lookup::Restart;
 }
 
 void askFirstNumber(ReportsContext& p, RootsRun& run) {
@@ -216,7 +237,7 @@ void advanceNumbers(RootsRun& run, int rootsStep) {
     if (run.numbering == Numbering::Sequential) run.fatherNumber.add(2);
     if (run.numbering != Numbering::Ahnentafel) return;
     // Up the mother line the next father is the father of the last mother (2n + 2).
-    if (run.choice == 'M' && rootsStep > 0) run.fatherNumber.add(1);
+    if (run.choice == RootsChoice::Mother && rootsStep > 0) run.fatherNumber.add(1);
     run.fatherNumber.doubled();
 }
 
@@ -224,9 +245,9 @@ void advanceNumbers(RootsRun& run, int rootsStep) {
     OutputState& o = p.out;
     showClosingTitle(p, startPersonName, FINISHED_TEXT);
     if (o.screenPage > 1) {
-        pageScreen(p, o.recordCount, o.screenLine, o.screenPage, o.reply);
+        pageScreen(p, o.recordCount, o.screenLine, o.screenPage);
     } else {
-        waitForKey(p, o.reply);
+        o.reply = waitForKey(p);
     }
     clearStatusLine(p);
     ejectPrinterPage(p);
@@ -244,7 +265,7 @@ void advanceNumbers(RootsRun& run, int rootsStep) {
     p.person.currentRin = p.identify.startRin;
     for (int rootsStep = 0;; ++rootsStep) {
         if (!loadParents(p.paf())) p.out.statusFlag = StatusFlag::NotFound;
-        const int next = run.choice == 'F' ? f.fatherRin : f.motherRin;
+        const int next = run.choice == RootsChoice::Father ? f.fatherRin : f.motherRin;
         if (p.out.statusFlag != StatusFlag::None || (next > 0 && !line.follow(next))) {
             p.out.statusFlag = StatusFlag::NotFound;
             finishRoots(p, startPersonName);
@@ -259,14 +280,14 @@ void advanceNumbers(RootsRun& run, int rootsStep) {
         emitLineWithRinTag(p, RinTagOf::Father);
         printAncestorEvents(p, Partner::Father);
         emitMarriageLine(p, false);
-        if (run.choice == 'F') printNotesOf(p, f.fatherRin);
+        if (run.choice == RootsChoice::Father) printNotesOf(p, f.fatherRin);
 
         p.out.outputLine = numbered(run, motherNumber, f.motherName);
         p.person.currentIdNumber = f.motherIdNumber;
         ++p.out.recordCount;
         emitLineWithRinTag(p, RinTagOf::Mother);
         printAncestorEvents(p, Partner::Mother);
-        if (run.choice == 'M') printNotesOf(p, f.motherRin);
+        if (run.choice == RootsChoice::Mother) printNotesOf(p, f.motherRin);
 
         emitBlankLine(p);
         emitText(p, std::string(RULE_LENGTH, '-'));
@@ -292,9 +313,9 @@ void runRootsReport(ReportsContext& p) {
             suppressScreenPaging(p);
             const std::string startPersonName = showRunningTitle(p, NOTES_SUFFIX);
             printSubjectBlock(p, run);
-            if (run.choice != 'P') printRoots(p, run, startPersonName);
+            if (run.choice != RootsChoice::Picture) printRoots(p, run, startPersonName);
             // One label after another: the next individual without the settings screen.
-            waitForKey(p, p.out.reply);
+            p.out.reply = waitForKey(p);
             clearStatusLine(p);
         }
     }

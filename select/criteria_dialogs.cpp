@@ -71,17 +71,14 @@ void showStringList(SelectContext& p, const StringEntry& e) {
 }
 
 // The entry being typed is always counted; an empty answer takes it back and ends the list.
-void enterStrings(SelectContext& p, const StringEntry& e) {
+StatusFlag enterStrings(SelectContext& p, const StringEntry& e) {
     for (;;) {
         showStringList(p, e);
         const std::string answer = textAnswer(askLine(p));
-        if (answer == "Q" || answer == "q") {
-            p.out.statusFlag = StatusFlag::Abandon;
-            return;
-        }
+        if (answer == "Q" || answer == "q") return StatusFlag::Abandon;
         if (answer.empty()) {
             --e.count;
-            return;
+            return StatusFlag::None;
         }
         if (e.count > SELECT_STRING_LIMIT) {
             p.io.bell.beep();
@@ -99,7 +96,7 @@ void enterStrings(SelectContext& p, const StringEntry& e) {
 
 }  // namespace
 
-void askNameStrings(SelectContext& p) {
+StatusFlag askNameStrings(SelectContext& p) {
     SelectCriteria& s = p.select;
     s.nameStringCount = 1;
     s.nameStrings.fill({});
@@ -107,31 +104,32 @@ void askNameStrings(SelectContext& p) {
     putLine(p, "Your select will search RINs " + s.rinListText);
     putLine(p);
     putLine(p, "You may include 50 search strings in the select.");
-    enterStrings(p, {s.nameStrings, s.nameStringCount, true,
-                     "You have selected the following search strings: ", "SEARCH STRING ", false});
+    return enterStrings(
+        p, {s.nameStrings, s.nameStringCount, true,
+            "You have selected the following search strings: ", "SEARCH STRING ", false});
 }
 
-void askPlaceStrings(SelectContext& p) {
+StatusFlag askPlaceStrings(SelectContext& p) {
     SelectCriteria& s = p.select;
     s.placeStringCount = 1;
     s.placeStrings.fill({});
     useColor(p, p.settings.textColor);
     showTextLines(p, PLACE_TEXT_FIRST, PLACE_TEXT_LAST);
-    enterStrings(p, {s.placeStrings, s.placeStringCount, false,
-                     "You have selected the following state/country search strings: ",
-                     "STATE/COUNTRY SEARCH STRING ", true});
+    return enterStrings(p, {s.placeStrings, s.placeStringCount, false,
+                            "You have selected the following state/country search strings: ",
+                            "STATE/COUNTRY SEARCH STRING ", true});
 }
 
 void askLivingChoice(SelectContext& p) {
     struct LivingChoice {
-        const char* key;
+        char key;
         int choice;
         const char* description;
     };
     static constexpr std::array<LivingChoice, 3> CHOICES{{
-        {"1", SELECT_LIVING_ALL, "-all"},
-        {"2", SELECT_LIVING_MALES, "-Male only"},
-        {"3", SELECT_LIVING_FEMALES, "-Female only"},
+        {'1', SELECT_LIVING_ALL, "-all"},
+        {'2', SELECT_LIVING_MALES, "-Male only"},
+        {'3', SELECT_LIVING_FEMALES, "-Female only"},
     }};
     for (;;) {
         useColor(p, p.settings.textColor);
@@ -142,7 +140,7 @@ void askLivingChoice(SelectContext& p) {
         put(p, "Select 1  2  or 3  ");
         readKeyEcho(p);
         for (const LivingChoice& c : CHOICES) {
-            if (p.out.reply == c.key) {
+            if (p.out.reply == keyAnswer(c.key)) {
                 p.select.selectChoice = c.choice;
                 p.headings.selectDescription += c.description;
                 return;
@@ -152,7 +150,7 @@ void askLivingChoice(SelectContext& p) {
     }
 }
 
-void askBirthYears(SelectContext& p) {
+StatusFlag askBirthYears(SelectContext& p) {
     SelectCriteria& s = p.select;
     for (;;) {
         putLine(p);
@@ -162,10 +160,7 @@ void askBirthYears(SelectContext& p) {
         useColor(p, p.settings.inputColor);
         put(p, "Enter year or range: ");
         const std::string answer = textAnswer(readLine(p));
-        if (answer == "Q" || answer == "q") {
-            p.out.statusFlag = StatusFlag::Abandon;
-            return;
-        }
+        if (answer == "Q" || answer == "q") return StatusFlag::Abandon;
         if (answer.size() < YEAR_ANSWER_MIN || answer.size() > YEAR_ANSWER_MAX) {
             p.io.bell.beep();
             continue;
@@ -181,6 +176,6 @@ void askBirthYears(SelectContext& p) {
         s.birthYearTo = to;
         p.headings.selectDescription += numberText(from);
         if (to != from) p.headings.selectDescription += " to " + numberText(to);
-        return;
+        return StatusFlag::None;
     }
 }

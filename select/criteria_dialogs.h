@@ -1,10 +1,12 @@
 #pragma once
 // The questions that collect the values of a criterion: search strings, the living choice and
-// the birth-year range. Each runs after the RIN-limit question; "Q" leaves statusFlag at Abandon,
-// which takes the Sort screen back to the Select screen.
+// the birth-year range. Each runs after the RIN-limit question; those that take "Q" return
+// Abandon after it, which skips the Sort screen and brings the Select screen back.
+#include "core/status_flag.h"
+
 struct SelectContext;
 
-void askNameStrings(SelectContext& p);   // choice 3
-void askPlaceStrings(SelectContext& p);  // choice 8
-void askLivingChoice(SelectContext& p);  // choice 6: all, males or females
-void askBirthYears(SelectContext& p);    // choice 7
+StatusFlag askNameStrings(SelectContext& p);   // choice 3
+StatusFlag askPlaceStrings(SelectContext& p);  // choice 8
+void askLivingChoice(SelectContext& p);        // choice 6: all, males or females
+StatusFlag askBirthYears(SelectContext& p);    // choice 7

@@ -161,7 +161,7 @@ struct ListCounters {
 };
 
 bool quitAtPager(const SelectContext& p) {
-    return p.out.reply == "Q";
+    return p.out.reply == Answer::Quit;
 }
 
 // Notes end the list like a "Q" at the list's own pager when the user quits at their stop.
@@ -169,7 +169,7 @@ void listNotes(SelectContext& p, int notesRef, ListCounters& c) {
     try {
         printNotes(p, notesRef, c.screenLine, c.printerLine);
     } catch (const ReturnToTopMenu&) {
-        p.out.reply.assign(1, 'Q');  // as the list's own pager leaves it
+        p.out.reply = Answer::Quit;  // as the list's own pager leaves it
     }
 }
 
@@ -209,7 +209,7 @@ bool listIndividual(SelectContext& p, std::string_view record, int count, ListCo
 
 void listPass(SelectContext& p, SortStore& store, int& count, StatusFlag& flag) {
     ListCounters counters;
-    p.out.reply.clear();  // only a "Q" at this list's own pager ends it
+    p.out.reply = Answer::None;  // only a Quit at this list's own pager ends it
     showListHeading(p, counters.screenLine);
     if (p.settings.printerMode > 0) printPageHeader(p, counters.printerLine, p.out.printerPage);
     if (p.settings.asciiFileMode > 0) writeListFileHeader(p);

@@ -7,5 +7,5 @@ class SortStore;
 struct SelectContext;
 
 // count ends at the number of records listed; flag is NoMore after a complete list. A "Q" at a
-// pager stop ends the list early, with reply left "Q".
+// pager stop ends the list early, with reply left Quit.
 void listPass(SelectContext& p, SortStore& store, int& count, StatusFlag& flag);

@@ -17,6 +17,7 @@ namespace {
 
 constexpr int RIN_LIST_FIRST_RECORD = 133;
 constexpr int RIN_LIST_LAST_RECORD = 137;
+constexpr Answer SAME_LIST_KEY = keyAnswer('S');  // the RINs selected before
 
 void resetRinList(SelectContext& p) {
     SelectCriteria& s = p.select;
@@ -110,10 +111,7 @@ void enterRinList(SelectContext& p) {
         // Esc ends the entry at once, as "Q" does: the list stands as entered before it.
         const std::optional<std::string> typed = askLineUnlessEsc(p);
         const std::string answer = typed ? textAnswer(*typed) : std::string();
-        if (!typed || answer == "Q" || answer == "q") {
-            p.out.statusFlag = StatusFlag::Abandon;
-            return;
-        }
+        if (!typed || answer == "Q" || answer == "q") return;
         if (answer.empty()) return;
         const std::size_t dash = answer.find('-');
         const int from = numberAnswer(answer.substr(0, dash));
@@ -142,18 +140,17 @@ void limitRinsDialog(SelectContext& p) {
     for (;;) {
         showLimitQuestion(p);
         readKey(p);
-        if (p.out.reply == std::string(1, KEY_ENTER)) p.out.reply = "Y";
-        const std::string key = p.out.reply;
-        putLine(p, key);
-        if (key == "Q") return;
-        if (key == "N") {
+        if (p.out.reply == Answer::Enter) p.out.reply = Answer::Yes;
+        const Answer key = p.out.reply;
+        putLine(p, keyText(key));
+        if (key == Answer::Quit) return;
+        if (key == Answer::No) {
             selectAllRins(p);
-        } else if (key == "Y") {
+        } else if (key == Answer::Yes) {
             s.rinListTexts.fill({});
             resetRinList(p);
             enterRinList(p);
-            p.out.statusFlag = StatusFlag::None;
-        } else if (key == "S") {
+        } else if (key == SAME_LIST_KEY) {
             if (!s.rinListMade) selectAllRins(p);
             if (s.selectChoice == SELECT_BY_RINS) p.headings.selectDescription += s.rinListText;
         } else {

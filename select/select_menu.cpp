@@ -18,9 +18,12 @@ namespace {
 
 constexpr int SELECT_TEXT_FIRST = 115, SELECT_TEXT_LAST = 121;
 constexpr int SELECT_HELP_PAGE = 9;
+constexpr int HELP_DIGIT = 9;
+constexpr Answer CAPITALS_KEY = keyAnswer('F');  // surnames all caps or as in PAF data
 constexpr std::array<const char*, 8> SELECT_LABELS{
     "All",          "by RINs", "by Search Strings", "Males only",
     "Females only", "Living",  "Date of Birth",     "by State/or/Country"};
+constexpr int LAST_SELECT_CHOICE = static_cast<int>(SELECT_LABELS.size());
 
 void showSelectHeading(SelectContext& p) {
     const Settings& s = p.settings;
@@ -57,50 +60,51 @@ int askSelectChoice(SelectContext& p) {
     showSelectHeading(p);
     for (;;) {
         showSelectChoices(p);
-        const std::string key = p.out.reply;
-        if (key == std::string(1, KEY_ESC) || key == "0" || key == "Q") throw ReturnToTopMenu{};
-        if (key == "F") {
+        const Answer key = p.out.reply;
+        if (key == Answer::Escape || key == Answer::Zero || key == Answer::Quit) {
+            throw ReturnToTopMenu{};
+        }
+        if (key == CAPITALS_KEY) {
             p.settings.surnameCaps = !p.settings.surnameCaps;
             showSelectHeading(p);
             continue;
         }
-        if (key == "H" || key == "9") {
+        const int digit = digitOf(key);
+        if (key == Answer::Help || digit == HELP_DIGIT) {
             showHelp(p, SELECT_HELP_PAGE);
             showSelectHeading(p);
             continue;
         }
-        if (key.size() == 1 && key[0] >= '1' && key[0] <= '8') return key[0] - '0';
+        if (digit >= 1 && digit <= LAST_SELECT_CHOICE) return digit;
         p.io.bell.beep();
         p.io.screen.clear();
     }
 }
 
-void askCriterionValues(SelectContext& p, int choice) {
+// The RIN limit and the criterion's own values; Abandon when the user quit them.
+StatusFlag askCriterionValues(SelectContext& p, int choice) {
     SelectCriteria& s = p.select;
     switch (choice) {
         case SELECT_ALL:
             s.rinListTexts.fill({});
             selectAllRins(p);
-            break;
+            return StatusFlag::None;
         case SELECT_BY_NAME_STRINGS:
             limitRinsDialog(p);
-            askNameStrings(p);
-            break;
+            return askNameStrings(p);
         case SELECT_LIVING:
             limitRinsDialog(p);
             askLivingChoice(p);
-            break;
+            return StatusFlag::None;
         case SELECT_BIRTH_YEAR:
             limitRinsDialog(p);
-            askBirthYears(p);
-            break;
+            return askBirthYears(p);
         case SELECT_BY_PLACE:
             limitRinsDialog(p);
-            askPlaceStrings(p);
-            break;
+            return askPlaceStrings(p);
         default:  // by RINs, males, females: the RIN list is all they need
             limitRinsDialog(p);
-            break;
+            return StatusFlag::None;
     }
 }
 
@@ -113,7 +117,6 @@ void selectMenu(SelectContext& p) {
         p.headings.selectDescription = SELECT_LABELS[static_cast<std::size_t>(choice - 1)];
         useColor(p, p.settings.textColor);
         p.io.screen.clear();
-        askCriterionValues(p, choice);
-        sortMenu(p);
+        if (askCriterionValues(p, choice) == StatusFlag::None) sortMenu(p);
     }
 }

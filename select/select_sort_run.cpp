@@ -31,8 +31,7 @@ void showFileHeadingNotice(SelectContext& p) {
                                     &db.submitterAddress3, &db.submitterAddress4}) {
         putLine(p, *line);
     }
-    std::string key;
-    waitForKey(p, key);
+    waitForKey(p);
     p.io.screen.clear();
 }
 
@@ -68,8 +67,8 @@ void selectSortRun(SelectContext& p) {
                 " " + p.headings.sortDescription + "       Sort sucessfully completed.";
             showStatus(p);
         }
-        if (p.out.reply != "Q") {
-            pageScreen(p, p.out.recordCount, p.out.screenLine, p.out.screenPage, p.out.reply);
+        if (p.out.reply != Answer::Quit) {
+            pageScreen(p, p.out.recordCount, p.out.screenLine, p.out.screenPage);
         }
         store.clear();
     }

@@ -120,8 +120,7 @@ void showSummary(SelectContext& p, int selected) {
     put(p, "Now we sort by ");
     useColor(p, p.settings.inputColor);
     putLine(p, p.headings.sortDescription + ".");
-    std::string key;
-    waitForKey(p, key);
+    waitForKey(p);
 }
 
 void showWaitLine(SelectContext& p) {

@@ -15,8 +15,10 @@ using namespace select_screen;
 namespace {
 
 constexpr int SELECT_HELP_PAGE = 9;
+constexpr int HELP_DIGIT = 6;
 constexpr std::array<const char*, 5> SORT_LABELS{"Alphabetically by Surname-Given", "RIN",
                                                  "DOB (YYYYMMDD)", "DOB (MMDD)", "MRIN"};
+constexpr int LAST_SORT_KEY = static_cast<int>(SORT_LABELS.size());
 
 void showSortScreen(SelectContext& p) {
     p.io.screen.clear();
@@ -41,21 +43,18 @@ void showSortScreen(SelectContext& p) {
 }  // namespace
 
 void sortMenu(SelectContext& p) {
-    if (p.out.statusFlag != StatusFlag::None) {
-        p.out.statusFlag = StatusFlag::None;
-        return;
-    }
     for (;;) {
         showSortScreen(p);
-        const std::string key = p.out.reply;
-        if (key == std::string(1, KEY_ESC) || key == "0" || key == "Q") return;
-        if (key == "H" || key == "6") {
+        const Answer key = p.out.reply;
+        if (key == Answer::Escape || key == Answer::Zero || key == Answer::Quit) return;
+        const int digit = digitOf(key);
+        if (key == Answer::Help || digit == HELP_DIGIT) {
             showHelp(p, SELECT_HELP_PAGE);
             continue;
         }
-        if (key.size() == 1 && key[0] >= '1' && key[0] <= '5') {
+        if (digit >= 1 && digit <= LAST_SORT_KEY) {
             SelectCriteria& s = p.select;
-            s.sortKey = key[0] - '0';
+            s.sortKey = digit;
             p.headings.sortDescription = SORT_LABELS[static_cast<std::size_t>(s.sortKey - 1)];
             p.out.reportKind = ReportKind::SelectSort;
             if (s.selectChoice != SELECT_BY_RINS) {

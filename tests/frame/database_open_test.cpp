@@ -61,7 +61,7 @@ TEST(OpenDatabase, NoIndividualsQuitsWithTheMessage) {
         }
         EXPECT_THROW(openDatabaseOrQuit(rig.program), QuitProgram);
         EXPECT_EQ(rig.program.out.statusFlag, StatusFlag::Abandon);
-        EXPECT_EQ(rig.program.out.reply, "Q");
+        EXPECT_EQ(rig.program.out.reply, Answer::Quit);
         const std::string shown = screenText(rig);
         const std::size_t message = shown.find(NO_DATA);
         ASSERT_NE(message, std::string::npos) << shown;

@@ -107,7 +107,7 @@ TEST_F(DateSearch, WrongEntriesBeepAndAskAgain) {
     EXPECT_EQ(r.keys.remaining(), 0u);
     EXPECT_EQ(r.p.out.reportTitle, "Identify-DOB-( Year= 1850 Month=03 Day=12)");
     EXPECT_EQ(foundRins(r.asciiFile()), (std::vector<int>{1}));
-    EXPECT_EQ(r.p.identify.searchReply, "Q");
+    EXPECT_EQ(r.p.identify.searchReply, Answer::Quit);
     EXPECT_TRUE(r.rig.clock.waits.empty());
 }
 

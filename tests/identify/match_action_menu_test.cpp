@@ -15,15 +15,15 @@ constexpr const char* MARK = "\x16";  // left by readKey when nothing is echoed
 TEST(MatchActionMenu, KeysStopContinueOrPrint) {
     struct Case {
         std::vector<std::string> keys;
-        const char* reply;  // searchReply afterwards
+        Answer reply;  // searchReply afterwards
         int beeps;
         const char* echo;  // what stands after the prompt: the key, or the blinking mark
         bool printed;
     } cases[] = {
-        {{ENTER}, "", 0, "1", false},      {{"1"}, "", 0, MARK, false},
-        {{"2"}, "", 0, MARK, true},        {{"3"}, "Q", 0, MARK, true},
-        {{"0"}, "Q", 0, MARK, false},      {{ESC}, "Q", 0, MARK, false},
-        {{"5", "0"}, "Q", 1, MARK, false}, {{"A", "x", "1"}, "", 2, MARK, false},
+        {{ENTER}, Answer::None, 0, "1", false},     {{"1"}, Answer::None, 0, MARK, false},
+        {{"2"}, Answer::None, 0, MARK, true},       {{"3"}, Answer::Quit, 0, MARK, true},
+        {{"0"}, Answer::Quit, 0, MARK, false},      {{ESC}, Answer::Quit, 0, MARK, false},
+        {{"5", "0"}, Answer::Quit, 1, MARK, false}, {{"A", "x", "1"}, Answer::None, 2, MARK, false},
     };
     for (const Case& c : cases) {
         IdentifyRig r;

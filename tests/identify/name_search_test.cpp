@@ -33,7 +33,7 @@ TEST(NameSearch, FromIdentifyWritesOneHeaderAndKeepsTheFirstString) {
     EXPECT_LT(mary, ann);
     // The end of the first scan shows "NOT FOUND!" for two seconds.
     EXPECT_EQ(r.rig.clock.waits, std::vector<int>{2});
-    EXPECT_EQ(r.p.identify.searchReply, "Q");
+    EXPECT_EQ(r.p.identify.searchReply, Answer::Quit);
     EXPECT_EQ(r.keys.remaining(), 0u);
 }
 

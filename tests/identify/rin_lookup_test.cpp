@@ -13,28 +13,28 @@ const std::string ESC = "\x1b";
 TEST(RinLookupMenu, KeysGiveTheirChoice) {
     struct Case {
         std::vector<std::string> keys;
-        int choice;
+        StartChoice choice;
         int beeps;
     } cases[] = {
-        {{"0"}, 0, 0},
-        {{"q"}, 0, 0},
-        {{ESC}, 0, 0},
-        {{"1"}, 1, 0},
-        {{"k"}, 1, 0},
-        {{"B"}, 1, 0},
-        {{"4"}, 4, 0},
-        {{"f"}, 4, 0},
-        {{"5"}, 5, 0},
-        {{"H"}, 5, 0},
+        {{"0"}, StartChoice::Quit, 0},
+        {{"q"}, StartChoice::Quit, 0},
+        {{ESC}, StartChoice::Quit, 0},
+        {{"1"}, StartChoice::Known, 0},
+        {{"k"}, StartChoice::Known, 0},
+        {{"B"}, StartChoice::Known, 0},
+        {{"4"}, StartChoice::Formats, 0},
+        {{"f"}, StartChoice::Formats, 0},
+        {{"5"}, StartChoice::Help, 0},
+        {{"H"}, StartChoice::Help, 0},
         // A key outside the list beeps and shows the menu again; it starts no search.
-        {{"X", "1"}, 1, 1},
-        {{"7", "x", "Q"}, 0, 2},
+        {{"X", "1"}, StartChoice::Known, 1},
+        {{"7", "x", "Q"}, StartChoice::Quit, 2},
     };
     for (const Case& c : cases) {
         IdentifyRig r;
         r.p.out.reportTitle = " Ahnentafel";
         r.keys.pushAll(c.keys);
-        EXPECT_EQ(rinLookupMenu(r.p), c.choice) << c.keys.front();
+        EXPECT_EQ(rinLookupMenu(r.p).choice, c.choice) << c.keys.front();
         EXPECT_EQ(r.p.identify.startChoice, c.choice);
         EXPECT_EQ(r.rig.bell.count, c.beeps) << c.keys.front();
         EXPECT_EQ(r.keys.remaining(), 0u);
@@ -47,15 +47,16 @@ TEST(RinLookupMenu, ListAndSearchRunBeforeReturning) {
     list.p.out.reportTitle = " Children";
     list.keys.push("L");
     list.keys.type("q");
-    EXPECT_EQ(rinLookupMenu(list.p), 2);
-    EXPECT_EQ(list.p.out.statusFlag, StatusFlag::Abandon);
+    const StartLookup listed = rinLookupMenu(list.p);
+    EXPECT_EQ(listed.choice, StartChoice::List);
+    EXPECT_EQ(listed.listEnd, StatusFlag::Abandon);
     EXPECT_NE(list.screenNow().find(" Children requires the input of a RIN"), std::string::npos);
 
     IdentifyRig search;
     search.p.out.reportTitle = " Children";
     search.keys.push("s");
     search.keys.type("q");
-    EXPECT_EQ(rinLookupMenu(search.p), 3);
+    EXPECT_EQ(rinLookupMenu(search.p).choice, StartChoice::Search);
     EXPECT_NE(search.everything().find("You may find the RIN by locating a name search string."),
               std::string::npos);
 }

@@ -14,12 +14,11 @@ TEST(RinRangeList, TheEndMustLieAfterTheStartAndEnterTakesTheWholeFile) {
     r.keys.type("3");  // refused: the list needs at least two RINs
     r.keys.type("");
     r.keys.type("");
-    rinRangeList(r.p);
+    EXPECT_EQ(rinRangeList(r.p), StatusFlag::None);
 
     EXPECT_EQ(r.rig.bell.count, 1);
     EXPECT_EQ(r.p.identify.rangeFirstRin, 1);
     EXPECT_EQ(r.p.identify.rangeLastRin, FAMILY_INDIVIDUALS);
-    EXPECT_EQ(r.p.out.statusFlag, StatusFlag::None);
     const std::string all = r.screenNow();
     std::size_t at = 0;
     for (const char* line : {" 1 John Smith", " 2 Mary Smithson", " 3 Ada Marie Fenwright",
@@ -49,8 +48,7 @@ TEST(RinRangeList, StartAnswersThatLeaveOrAreRefused) {
         IdentifyRig r;
         r.p.out.reportTitle = "Identify-RIN List";
         for (const std::string& s : c.starts) r.keys.type(s);
-        rinRangeList(r.p);
-        EXPECT_EQ(r.p.out.statusFlag, c.flag) << c.starts.front();
+        EXPECT_EQ(rinRangeList(r.p), c.flag) << c.starts.front();
         EXPECT_EQ(r.rig.bell.count, c.beeps) << c.starts.front();
     }
 }
@@ -64,13 +62,12 @@ TEST(RinRangeList, AFileShorterThanItsHeaderEndsTheListAtItsEnd) {
     r.p.out.reportTitle = "Identify-RIN List";
     r.keys.type("");
     r.keys.type("");
-    rinRangeList(r.p);
+    EXPECT_EQ(rinRangeList(r.p), StatusFlag::None);
 
     const std::string all = r.screenNow();
     EXPECT_NE(all.find("\n 3 Ada Marie Fenwright"), std::string::npos) << all;
     EXPECT_NE(all.find("\n 4\n"), std::string::npos) << all;  // the read that met the end
     EXPECT_EQ(all.find("\n 5"), std::string::npos) << all;
-    EXPECT_EQ(r.p.out.statusFlag, StatusFlag::None);
 }
 
 TEST(RinRangeList, AReportLookupListGoesToTheScreenOnly) {

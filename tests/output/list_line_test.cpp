@@ -147,7 +147,7 @@ TEST(ListLine, QuitAtThePagerStopsTheLine) {
     r.screenLine = PAGER_LINES;  // this line fills the page: the pager stops
     r.keys.push("q");
     r.emit();
-    EXPECT_EQ(r.p.out.reply, "Q");
+    EXPECT_EQ(r.p.out.reply, Answer::Quit);
     EXPECT_EQ(r.printed(), "");
     EXPECT_FALSE(r.asciiFileExists());
     EXPECT_FALSE(r.rig.dir.exists(SPREADSHEET_FILE_NAME));

@@ -220,7 +220,7 @@ TEST_F(Notes, QuitAtThePagerAbandonsTheReport) {
     p.person.currentRin = rin;
     loadIndividual(p.paf());
     EXPECT_THROW(printNotes(p, 0, p.out.screenLine, p.out.printerLine), ReturnToTopMenu);
-    EXPECT_EQ(p.out.reply, "Q");
+    EXPECT_EQ(p.out.reply, Answer::Quit);
     EXPECT_EQ(rig.keyboard.remaining(), 0u);
 }
 

@@ -35,7 +35,7 @@ void stopOnPage(OutputRig& r, int pageNumber) {
     r.screen().setForeground(pageNumber % 16);
     r.screen().print("page " + std::to_string(pageNumber));
     int line = 0;
-    pageScreen(r.p, pageNumber, line, r.p.out.screenPage, r.p.out.reply);
+    pageScreen(r.p, pageNumber, line, r.p.out.screenPage);
 }
 
 std::string prompt(int count, bool more, bool previous) {
@@ -106,9 +106,9 @@ TEST(Pager, PromptShowsTheStoredCountAndWhatTheUserMayDo) {
         for (int k = 1; k <= c.earlierStops; ++k) stopOnPage(r, k);
         r.p.out.statusFlag = c.statusFlag;
         int line = 0;
-        pageScreen(r.p, c.count, line, r.p.out.screenPage, r.p.out.reply);
+        pageScreen(r.p, c.count, line, r.p.out.screenPage);
         EXPECT_EQ(r.keys.seen.back()[24], c.expected) << c.count;
-        EXPECT_EQ(r.p.out.reply, ENTER) << "Enter on the newest page returns as typed";
+        EXPECT_EQ(keyText(r.p.out.reply), ENTER) << "Enter on the newest page returns as typed";
         EXPECT_EQ(r.p.out.screenPage, c.earlierStops + 2);
         EXPECT_EQ(r.screen().cell(24, 2).attr, colorAttribute(r.p.settings.promptColor, 0));
     }
@@ -127,7 +127,7 @@ TEST(Pager, KeysAtTheNewestPage) {
         OutputRig r;
         for (const std::string& key : c.keys) r.keys.push(key);
         stopOnPage(r, 1);
-        EXPECT_EQ(r.p.out.reply, c.reply);
+        EXPECT_EQ(keyText(r.p.out.reply), c.reply);
         EXPECT_EQ(r.keys.seen.size(), c.keys.size());
         EXPECT_EQ(r.rig.bell.count, 0);
     }
@@ -139,7 +139,7 @@ TEST(Pager, QuitAbandonsTheReportKeepingTheLineBeingEmitted) {
         r.p.settings.asciiFileMode = 1;
         r.keys.push(key);
         EXPECT_THROW(emitLines(r.p, 22, "A"), ReturnToTopMenu);
-        EXPECT_EQ(r.p.out.reply, "Q");
+        EXPECT_EQ(keyText(r.p.out.reply), "Q");
         EXPECT_EQ(r.p.out.outputLine, "A22");
         std::string file = r.asciiFile();
         EXPECT_NE(file.find("A21\r\n"), std::string::npos);
@@ -153,7 +153,7 @@ TEST(Pager, PreviousAtTheFirstStopOfTheRunBeepsAndTheOutputGoesOn) {
     emitLines(r.p, 23, "A");
     EXPECT_EQ(r.rig.bell.count, 1);
     EXPECT_EQ(r.keys.seen.size(), 1u);
-    EXPECT_EQ(r.p.out.reply, "P");
+    EXPECT_EQ(keyText(r.p.out.reply), "P");
     EXPECT_EQ(r.rig.row(2), "A23");
 }
 
@@ -320,7 +320,7 @@ TEST(Pager, NinthStopDropsTheOldestPageAndPreviousStepsBackSevenTimes) {
     EXPECT_EQ(r.keys.seen[first + 9][2], "page 4");
     EXPECT_EQ(r.keys.seen[first + 15][2], "page 10");
     EXPECT_EQ(r.screen().cell(2, 1).attr, colorAttribute(10, r.p.settings.backgroundColor));
-    EXPECT_EQ(r.p.out.reply, ENTER);
+    EXPECT_EQ(keyText(r.p.out.reply), ENTER);
 }
 
 TEST(Pager, StopAfterPagingBackAndQuitOverwritesTheNewestEntry) {
@@ -332,7 +332,7 @@ TEST(Pager, StopAfterPagingBackAndQuitOverwritesTheNewestEntry) {
     r.keys.push("Q");
     stopOnPage(r, 8);
     ASSERT_EQ(r.p.pages.pageShown, 6);
-    ASSERT_EQ(r.p.out.reply, "Q");
+    ASSERT_EQ(keyText(r.p.out.reply), "Q");
 
     // A later report: its first stop shows the earlier pages under its own heading.
     r.p.out.reportTitle = "Later report";

@@ -50,7 +50,7 @@ TEST(Router, QuitLeftInReplyAbandonsBeforeAnyOtherSink) {
         r.p.out.echoToScreen = echoToScreen;
         r.p.settings.printerMode = 1;
         r.p.settings.asciiFileMode = 1;
-        r.p.out.reply = "Q";
+        r.p.out.reply = Answer::Quit;
         r.p.out.outputLine = "left over";
         EXPECT_THROW(emitLine(r.p), ReturnToTopMenu);
         EXPECT_THROW(emitBlankLine(r.p), ReturnToTopMenu);
@@ -65,7 +65,7 @@ TEST(Router, PrinterAndFileLineIgnoresEchoToPrinterAndReply) {
     r.p.settings.printerMode = 1;
     r.p.settings.asciiFileMode = 1;
     r.p.out.echoToPrinter = 0;
-    r.p.out.reply = "Q";
+    r.p.out.reply = Answer::Quit;
     r.p.out.outputLine = " 12 Smith, Ann";
     emitLineToPrinterAndFile(r.p);
     EXPECT_EQ(r.printed(), " 12 Smith, Ann\r\n");

@@ -3,7 +3,8 @@ BUILD_DIR ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 DEMO_DIR ?= $(BUILD_DIR)/demo
 DEB_PACKAGES = cmake g++ make pkg-config libncurses-dev libgtest-dev libbenchmark-dev libicu-dev \
-  tmux groff-base libcairo2-dev fonts-dejavu-core poppler-utils libpango1.0-dev libxml2-dev time
+  tmux groff-base libcairo2-dev fonts-dejavu-core poppler-utils libpango1.0-dev libxml2-dev time \
+  libxxhash-dev
 
 .PHONY: all build test run bench install deps clean sanitize fuzz-deps fuzz-build fuzz fuzz-regress \
   lint-deps lint format-check format

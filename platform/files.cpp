@@ -4,6 +4,7 @@
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <xxhash.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -163,6 +164,27 @@ class HostRecordFile : public RecordFile, private FdHolder {
     bool writable_;
 };
 
+struct FileLinksAndSize {
+    std::uint64_t links;
+    off_t size;
+};
+
+// The open file's link count and length. statx is asked for those two alone: fstat also asks
+// for the change time, and a file whose change time was read gets a fine-grained time stamp,
+// an inode update, at its next write, so fstat before each block would double a write's cost.
+FileLinksAndSize linksAndSize(int fd, const char* operation, const std::string& path) {
+    constexpr unsigned WANTED = STATX_NLINK | STATX_SIZE;
+    struct statx info;
+    if (::statx(fd, "", AT_EMPTY_PATH, WANTED, &info) != 0)
+        throw FatalError(operation, path, errorText());
+    if ((info.stx_mask & WANTED) == WANTED)
+        return {info.stx_nlink, static_cast<off_t>(info.stx_size)};
+    // A file system that leaves either figure out of statx still gives both to fstat.
+    struct stat full;
+    if (::fstat(fd, &full) != 0) throw FatalError(operation, path, errorText());
+    return {full.st_nlink, full.st_size};
+}
+
 constexpr const char* CUT_SHORT_TEXT = "the file was cut short while in use";
 constexpr const char* CHANGED_TEXT = "the file was changed while in use";
 constexpr const char* REMOVED_TEXT = "the file was removed while in use";
@@ -219,19 +241,15 @@ class HostWorkFile : public RecordFile, private FdHolder {
     }
 
     void checkUnchanged(const char* operation) const {
-        struct stat info;
-        if (::fstat(fd_, &info) != 0) throw FatalError(operation, path_, errorText());
-        if (info.st_nlink == 0) throw FatalError(operation, path_, REMOVED_TEXT);
-        if (info.st_size < length_) throw FatalError(operation, path_, CUT_SHORT_TEXT);
-        if (info.st_size > length_) throw FatalError(operation, path_, CHANGED_TEXT);
+        const FileLinksAndSize now = linksAndSize(fd_, operation, path_);
+        if (now.links == 0) throw FatalError(operation, path_, REMOVED_TEXT);
+        if (now.size < length_) throw FatalError(operation, path_, CUT_SHORT_TEXT);
+        if (now.size > length_) throw FatalError(operation, path_, CHANGED_TEXT);
     }
 
-    // FNV-1a over the record's bytes: enough to tell another file's bytes from this run's.
+    // A 64-bit hash of the record's bytes: enough to tell another file's bytes from this run's.
     static std::uint64_t contentSum(std::string_view bytes) {
-        constexpr std::uint64_t OFFSET_BASIS = 14695981039346656037ULL, PRIME = 1099511628211ULL;
-        std::uint64_t sum = OFFSET_BASIS;
-        for (const char c : bytes) sum = (sum ^ static_cast<unsigned char>(c)) * PRIME;
-        return sum;
+        return XXH3_64bits(bytes.data(), bytes.size());
     }
 
     std::size_t recordLength_;

@@ -67,8 +67,8 @@ struct ShortText {
 };
 
 // The text that starts the SHORT_TEXT_BYTES bytes at bytes, looked at two words at a time: its
-// NUL found and its blanks tested in one go. Compiled into every place a name piece is read.
-[[gnu::always_inline]] inline ShortText shortText(const char* bytes) {
+// NUL found and its blanks tested in one go.
+inline ShortText shortText(const char* bytes) {
     const Word low = load(bytes), high = load(bytes + WORD_BYTES);
     const Word lowNuls = nulBytes(low), highNuls = nulBytes(high);
     // The high word counts only when the low one holds no NUL.

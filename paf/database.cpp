@@ -1,5 +1,6 @@
 #include "paf/database.h"
 
+#include "paf/names.h"
 #include "platform/files.h"
 
 namespace {
@@ -73,6 +74,7 @@ DatabaseOpen openDatabase(PafDatabase& db, const FileSystem& files, const std::s
     readSubmitter(db, files, dataPath);
     readTitle(db, files, dataPath);
     db.nameFile = readFile(files, dataPath, NAME_FILE_NAME, NAME_RECORD_LENGTH);
+    db.namePieces = namePieceShapes(db.nameFile);
     db.individualFile = readFile(files, dataPath, INDIVIDUAL_FILE_NAME, INDIVIDUAL_RECORD_LENGTH);
     db.individualCount = headerCount(db.individualFile.record(HEADER_RECORD));
     // A negative count (a damaged header) holds no individuals either.
@@ -88,6 +90,7 @@ DatabaseOpen openDatabase(PafDatabase& db, const FileSystem& files, const std::s
 
 void closeDatabase(PafDatabase& db) {
     db.nameFile = PafFile();
+    db.namePieces.clear();
     db.individualFile = PafFile();
     db.marriageFile = PafFile();
     db.notesFile = PafFile();

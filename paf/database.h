@@ -3,8 +3,10 @@
 // counts, the submitter and title texts, and the buffers holding the record last read from
 // each file, which the rest of the program reads.
 #include <algorithm>
+#include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "paf/records.h"
 
@@ -48,8 +50,18 @@ class PafFile {
     std::size_t wholeRecords_ = 0;
 };
 
+// The name piece of a whole NAME2.DAT record, found once at open: its size, and whether it holds
+// no two blanks in a row. Pieces are shared by many individuals, and every load reads many.
+struct NamePieceShape {
+    std::uint8_t size = 0;
+    bool plain = false;
+    bool valid = false;  // false: the piece fills its field without a NUL
+};
+
 struct PafDatabase {
     PafFile nameFile, individualFile, marriageFile, notesFile;
+    // Indexed by reference: the shape of the piece of each whole name record.
+    std::vector<NamePieceShape> namePieces;
     int individualCount = 0;
     int marriageCount = 0;
     int noteRecordCount = 0;

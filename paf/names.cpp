@@ -1,7 +1,9 @@
 #include "paf/names.h"
 
 #include <array>
+#include <cstdint>
 #include <cstring>
+#include <vector>
 
 #include "paf/byte_words.h"
 #include "paf/database.h"
@@ -32,73 +34,70 @@ constexpr std::array<char, NAME_PIECE_LENGTH> NUL_FIELD{};
 constexpr NamePiece NO_PIECE{std::string_view(NUL_FIELD.data(), 0), true};
 
 // A name or place text built on the stack from pieces, every run of blanks collapsed as it is
-// appended, so the result is copied into its kept text once. The text starts after a NUL, so
-// the byte before the end is always there to look at.
+// appended, so the result is copied into its kept text once. Whether the text ends in a blank is
+// kept beside it, so no append waits to read back the byte written last.
 class CollapsedText {
   public:
-    // Only the leading NUL is set: every byte read later is written first.
-    CollapsedText() { chars_[0] = '\0'; }
     void append(const NamePiece& piece) {
+        const std::string_view text = piece.text;
         if (piece.plain) {
             // Only the piece's first byte can follow a blank (a plain piece starts with its NUL
             // when it is empty). A fixed copy of the whole room beats a copy of the text's size,
             // and both tests are made, as a branch on them is mispredicted.
-            const bool dropped = ((last() ^ ' ') | (piece.text.data()[0] ^ ' ')) == 0;
-            std::memcpy(end(), piece.text.data() + dropped, PIECE_TEXT_ROOM);
-            size_ += piece.text.size() - dropped;
+            const bool dropped = endsBlank_ && text.data()[0] == ' ';
+            std::memcpy(end(), text.data() + dropped, PIECE_TEXT_ROOM);
+            size_ += text.size() - dropped;
+            endsBlank_ = text.empty() ? endsBlank_ : text.back() == ' ';
             return;
         }
-        char* const first = chars_.data() + 1;
         std::size_t kept = size_;
-        char previous = last();
-        for (const char c : piece.text) {
-            first[kept] = c;
-            kept += !(c == ' ' && previous == ' ');
-            previous = c;
+        bool blank = endsBlank_;
+        for (const char c : text) {
+            chars_[kept] = c;
+            kept += !(c == ' ' && blank);
+            blank = c == ' ';
         }
         size_ = kept;
+        endsBlank_ = blank;
     }
     void appendBlank() {
-        const bool kept = last() != ' ';
         *end() = ' ';
-        size_ += kept;
+        size_ += !endsBlank_;
+        endsBlank_ = true;
     }
     // The separator is written in any case and kept only when asked.
     void appendSeparator(bool kept) {
         std::memcpy(end(), LEVEL_SEPARATOR.data(), LEVEL_SEPARATOR.size());
         size_ += kept ? LEVEL_SEPARATOR.size() : 0;
+        endsBlank_ = kept ? LEVEL_SEPARATOR.back() == ' ' : endsBlank_;
     }
-    std::string_view view() const { return {chars_.data() + 1, size_}; }
+    std::string_view view() const { return {chars_.data(), size_}; }
 
   private:
-    char last() const { return chars_[size_]; }
-    char* end() { return chars_.data() + 1 + size_; }
+    char* end() { return chars_.data() + size_; }
 
-    // The leading NUL, the text, and room for a whole copy past its end.
-    std::array<char, 1 + LONGEST_TEXT + PIECE_TEXT_ROOM> chars_;
+    // The text, and room for a whole copy past its end.
+    std::array<char, LONGEST_TEXT + PIECE_TEXT_ROOM> chars_;
     std::size_t size_ = 0;
+    bool endsBlank_ = false;
 };
-
-// The piece in a whole field. Compiled into every place a piece is read, as every load reads
-// many.
-[[gnu::always_inline]] inline NamePiece fieldPiece(const char* field) {
-    const byte_words::ShortText text = byte_words::shortText(field);
-    // A piece that fills its field without a NUL is not a valid piece.
-    if (text.size == PIECE_TEXT_ROOM && field[PIECE_TEXT_ROOM] != '\0') return NO_PIECE;
-    return {std::string_view(field, text.size), text.blanksInARow == 0};
-}
 
 // The piece of reference ref, valid while the database is open. Compiled into the name and place
 // builders, the only readers of pieces, as every load reads many.
 [[gnu::always_inline]] inline NamePiece namePiece(const PafDatabase& db, int ref) {
     // Reference 0 would address the NAME2.DAT header record: it means no piece.
     if (ref == 0) return NO_PIECE;
-    // A negative reference addresses no record.
-    const long n = ref < 0 ? 0 : ref + 1L;
-    if (const char* const record = db.nameFile.wholeRecord(n))
-        return fieldPiece(record + name_at::PIECE_TEXT);
-    // A short last record reads as NUL-filled: its field, cut short, is a valid piece.
-    const std::string_view stored = db.nameFile.recordView(n);
+    // The piece of every whole record was looked at on open (a negative reference wraps past
+    // every index).
+    if (const auto index = static_cast<std::size_t>(ref); index < db.namePieces.size()) {
+        const NamePieceShape shape = db.namePieces[index];
+        if (!shape.valid) return NO_PIECE;
+        const char* const field = db.nameFile.wholeRecord(ref + 1L) + name_at::PIECE_TEXT;
+        return {std::string_view(field, shape.size), shape.plain};
+    }
+    // A short last record reads as NUL-filled: its field, cut short, is a valid piece. A negative
+    // reference addresses no record.
+    const std::string_view stored = db.nameFile.recordView(ref < 0 ? 0 : ref + 1L);
     if (stored.size() <= name_at::PIECE_TEXT) return NO_PIECE;
     const std::string_view field = stored.substr(name_at::PIECE_TEXT);
     return {field.substr(0, field.find('\0')), false};
@@ -121,6 +120,18 @@ class CollapsedText {
 
 std::string namePieceText(const PafDatabase& db, int ref) {
     return std::string(namePiece(db, ref).text);
+}
+
+std::vector<NamePieceShape> namePieceShapes(const PafFile& nameFile) {
+    std::vector<NamePieceShape> shapes;
+    for (long n = 1; const char* const record = nameFile.wholeRecord(n); ++n) {
+        const char* const field = record + name_at::PIECE_TEXT;
+        const byte_words::ShortText text = byte_words::shortText(field);
+        // A piece that fills its field without a NUL is not a valid piece.
+        const bool valid = text.size < PIECE_TEXT_ROOM || field[PIECE_TEXT_ROOM] == '\0';
+        shapes.push_back({static_cast<std::uint8_t>(text.size), text.blanksInARow == 0, valid});
+    }
+    return shapes;
 }
 
 void buildNameForms(const PafDatabase& db, NameStyle style, const IndividualRecord& record,

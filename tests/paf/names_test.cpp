@@ -96,6 +96,28 @@ TEST_F(NameText, PieceIsTheTextBeforeItsNul) {
     EXPECT_EQ(namePieceText(p.db, -3), "");
 }
 
+TEST(NamePieceReads, AreThoseOfTheDatabaseOpenedLast) {
+    PafFixture first, second;
+    const int ref = first.addName("Fenwright");
+    first.addName("Abcdefghijklmnop");
+    second.addName("Abcdefghijklmnopq");  // fills its field without a NUL
+    second.addName("Jo  Ann");
+    first.addIndividual({});
+    second.addIndividual({});
+    TempDir firstDir, secondDir;
+    first.write(firstDir);
+    second.write(secondDir);
+    HostFileSystem files;
+    PafDatabase db;
+    ASSERT_EQ(openDatabase(db, files, firstDir.str() + "/"), DatabaseOpen::Opened);
+    EXPECT_EQ(namePieceText(db, ref + 1), "Abcdefghijklmnop");
+    ASSERT_EQ(openDatabase(db, files, secondDir.str() + "/"), DatabaseOpen::Opened);
+    EXPECT_EQ(namePieceText(db, ref), "");
+    EXPECT_EQ(namePieceText(db, ref + 1), "Jo  Ann");
+    closeDatabase(db);
+    EXPECT_EQ(namePieceText(db, ref + 1), "");
+}
+
 TEST_F(NameText, NameFormsFollowTheFormatFlags) {
     struct Case {
         const char* surname;
